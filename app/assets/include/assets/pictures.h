@@ -1,0 +1,12 @@
+#pragma once
+
+#include "gui/picture.h"
+
+namespace vardelume {
+
+// The program's pictures, each read by file name on first use and kept for the rest of the run.
+gui::Picture Rtitle1();  // "Rtitle.png", the title banner
+gui::Picture icon2();    // "icon2.png", the program icon
+gui::Picture Question(); // "Question.jpg", the citation picture
+
+} // namespace vardelume

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstddef>
+
+// The process's resident memory now, in bytes (0 where it cannot be read).
+std::size_t ResidentBytes();

@@ -1,0 +1,76 @@
+# Shared build settings: warnings, sanitizers, the test helper and third-party pieces.
+
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(VARDELUME_CLANG ON)
+else()
+    set(VARDELUME_CLANG OFF)
+endif()
+
+# Every project target gets the same warning set; CI turns them into errors.
+function(vardelume_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                                             -Wsign-conversion -Wnon-virtual-dtor)
+    if(VARDELUME_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+if(VARDELUME_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(WIN32)
+    # A self-contained executable: no compiler run-time DLLs beside it.
+    add_link_options(-static -static-libgcc -static-libstdc++)
+    # ASLR with high entropy and DEP, stated rather than left to the linker's defaults.
+    add_link_options(-Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)
+    add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
+endif()
+
+# The PCG engines are header-only; the cross build takes just their headers from the host.
+find_path(PCG_INCLUDE_DIR pcg_random.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(PCG_COPY_DIR ${CMAKE_BINARY_DIR}/third_party/pcg)
+file(MAKE_DIRECTORY ${PCG_COPY_DIR})
+foreach(header pcg_random.hpp pcg_extras.hpp pcg_uint128.hpp)
+    file(COPY ${PCG_INCLUDE_DIR}/${header} DESTINATION ${PCG_COPY_DIR})
+endforeach()
+add_library(pcg INTERFACE)
+target_include_directories(pcg SYSTEM INTERFACE ${PCG_COPY_DIR})
+
+# GoogleTest: Debian's package for native builds, its sources for the cross build.
+if(CMAKE_CROSSCOMPILING)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/third_party/googletest EXCLUDE_FROM_ALL)
+    if(NOT TARGET GTest::gtest)
+        add_library(GTest::gtest ALIAS gtest)
+        add_library(GTest::gtest_main ALIAS gtest_main)
+        add_library(GTest::gmock ALIAS gmock)
+    endif()
+else()
+    find_package(GTest REQUIRED)
+endif()
+include(GoogleTest)
+
+# One test executable per module: vardelume_add_test(NAME SOURCES ... LIBS ... [NO_MAIN]).
+function(vardelume_add_test name)
+    cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    vardelume_warnings(${name})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
+    if(NOT ARG_NO_MAIN)
+        target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    endif()
+    if(CMAKE_CROSSCOMPILING)
+        # Under wine every process start is costly: one ctest entry runs the whole executable.
+        add_test(NAME ${name} COMMAND ${name})
+        if(ARG_PROPERTIES)
+            set_tests_properties(${name} PROPERTIES ${ARG_PROPERTIES})
+        endif()
+    else()
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+                             PROPERTIES ${ARG_PROPERTIES})
+    endif()
+endfunction()

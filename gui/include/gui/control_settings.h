@@ -1,0 +1,43 @@
+#pragma once
+
+#include "gui/picture.h"
+#include "gui/types.h"
+
+#include <optional>
+#include <string_view>
+
+namespace gui {
+
+// How a rectangle control is painted: a fill and a bevelled border.
+struct RectangleStyle {
+    Color fill{};
+    Color topLeftEdge{};
+    Color bottomRightEdge{};
+    int borderWidth = 0;
+};
+
+// Everything a backend needs to create one control. Windows describe their controls as a
+// table of these records; fields that do not apply to a kind are ignored for it.
+struct ControlSettings {
+    ControlKind kind = ControlKind::Label;
+    std::string_view name;
+    Rect bounds;                  // window coordinates, also for controls inside a group box
+    std::string_view container{}; // name of the containing group box; empty: the window
+    std::string_view text{};      // caption, label text or initial field text ("\r\n" breaks lines)
+    int fontSize = 12;            // em height in layout units
+    bool bold = false;
+    Align align = Align::Default;
+    std::optional<Color> textColor{};
+    std::optional<Color> backColor{};
+    bool visible = true;
+    int tabIndex = 0;
+    bool tabStop = false;
+    bool selected = false;  // radio button: initially chosen
+    bool isDefault = false; // push button: carries the default-button mark
+    int maxLength = 0;      // text field: most characters it takes; 0 for no limit
+    std::string_view mask{}; // text field: one '#' per place that takes only a digit
+    bool multiline = false;  // label spanning several lines
+    RectangleStyle rectangle{};
+};
+
+} // namespace gui

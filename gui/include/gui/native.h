@@ -1,0 +1,49 @@
+#pragma once
+
+// The boundary between the program's GUI layer and a toolkit backend. The layer hands over
+// settings records and receives events; a backend implements these interfaces and
+// gui::Backend (backend.h). Nothing here names a toolkit.
+
+#include "gui/picture.h"
+#include "gui/types.h"
+
+#include <string>
+#include <string_view>
+
+namespace gui {
+
+class NativeControl {
+public:
+    virtual ~NativeControl() = default;
+    virtual bool visible() const = 0;
+    virtual void setVisible(bool visible) = 0;
+    virtual std::string text() const = 0; // "\r\n" line breaks
+    virtual void setText(std::string_view text) = 0;
+    // Appends to the text; a backend may defer the widget update, but text() and anything the
+    // user can see or do must observe the appended text once the event loop runs.
+    virtual void appendText(std::string_view text) = 0;
+    virtual bool value() const = 0;
+    virtual void setValue(bool value) = 0;
+    virtual void setFocus() = 0;
+    virtual bool hasFocus() const = 0;
+};
+
+class NativeWindow {
+public:
+    virtual ~NativeWindow() = default;
+    virtual void show() = 0; // shows and brings to the front
+    virtual void hide() = 0;
+    virtual bool visible() const = 0;
+    virtual bool active() const = 0;
+    // Rebuilds the window's menu bar from the application's menu bar (after Enable and such).
+    virtual void refreshMenuBar() = 0;
+};
+
+class NativeTimer {
+public:
+    virtual ~NativeTimer() = default;
+    virtual void start() = 0;
+    virtual void stop() = 0;
+};
+
+} // namespace gui

@@ -1,0 +1,68 @@
+#pragma once
+
+// Drives the real toolkit as a user would, for the behaviour suite and the fuzzers. Each backend
+// implements it with the toolkit's own input (real messages on Win32, QTest events on Qt).
+// The shipped program never links it.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gui {
+class Control;
+class Window;
+} // namespace gui
+
+namespace gui::testing {
+
+// Starts the toolkit for a test process (before any window exists).
+void InitToolkit(int& argc, char** argv);
+
+// Keys without a printable character.
+enum class SpecialKey { Backspace, Tab, Return, Escape, Delete, Left, Right, Up, Down, Home, End };
+
+void Click(Control& control);                // a left click in the middle of the control
+void TypeChar(Control& control, char32_t ch); // one key press that types `ch`
+void TypeText(Control& control, std::string_view utf8);
+void PressKey(Control& control, SpecialKey key);
+// A shortcut such as "Ctrl+V" pressed while `control` (or the window, when null) has the focus;
+// it goes through the menu's accelerators as a real key press would.
+void PressShortcut(Window& window, Control* focus, std::string_view shortcut);
+void KeyInWindow(Window& window, char32_t ch); // a key press with no control focused
+void MouseDownInWindow(Window& window, int x, int y);
+void SelectAll(Control& control); // selects the whole text of a field or text area
+void PointerEnter(Control& control);
+void PointerLeave(Control& control);
+void ChooseMenuItem(Window& window, std::string_view itemName); // as through the menu bar
+// The window's native menu bar as drawn: each top-level menu's text, followed by its drawn
+// entries' texts indented by two spaces ("  Quit"); a separator as "  -". Entries without text
+// are not drawn, and so not listed.
+std::vector<std::string> MenuTexts(Window& window);
+bool MenuItemEnabled(Window& window, std::string_view itemName);
+void CloseByUser(Window& window); // the close box, or the system's close command
+// Makes another (scratch) window active, then `window` again, as leaving and coming back does.
+void LeaveAndReturn(Window& window);
+
+// Runs the event loop for `ms` milliseconds.
+void ProcessEvents(int ms);
+// Runs the event loop until `done` holds or `timeoutMs` pass; gives whether it holds.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs);
+
+// Runs `action`; every modal message box that opens meanwhile is read and dismissed as the user
+// would. Gives their texts in order.
+std::vector<std::string> CollectMessageBoxes(const std::function<void()>& action);
+
+bool IsOnScreen(Window& window);   // mapped and shown by the toolkit
+Control* FocusedControl(Window& window);
+int MaxLength(Control& control);   // the native control's own limit; 0 for none
+std::string ClipboardText();
+void SetClipboardText(std::string_view text);
+
+// Timer periods are divided by this (test seam; the program never calls it).
+void SetTimerDivisor(int divisor);
+// Forgets a pending quit and exit code so that the next test starts afresh.
+void ResetQuitState();
+int ExitCodeRequested();
+
+} // namespace gui::testing

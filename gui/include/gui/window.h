@@ -1,0 +1,133 @@
+#pragma once
+
+#include "gui/control.h"
+#include "gui/control_settings.h"
+#include "gui/native.h"
+#include "gui/timer.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gui {
+
+// A window's fixed settings, applied when it is built.
+struct WindowSettings {
+    int width = 300; // content area, layout units
+    int height = 300;
+    int minimumWidth = 64;
+    int minimumHeight = 64;
+    int maximumWidth = 32000;
+    int maximumHeight = 32000;
+    FrameType type = FrameType::Document;
+    std::string_view title;
+    bool hasCloseButton = true;
+    bool hasMaximizeButton = false;
+    bool hasMinimizeButton = true;
+    bool resizeable = false;
+    bool visible = true;
+    std::optional<Color> backgroundColor{};
+    bool menuBarVisible = true;
+};
+
+// One row of a window's control table: the control's settings, the picture accessor of a
+// canvas, and the window's handlers for the control's events.
+template <class W> struct ControlRow {
+    ControlSettings settings;
+    Picture (*backdrop)() = nullptr;
+    void (W::*action)(Control&) = nullptr;
+    bool (W::*keyDown)(Control&, std::string_view key) = nullptr;
+    void (W::*mouseEnter)(Control&) = nullptr;
+    void (W::*mouseExit)(Control&) = nullptr;
+    bool (W::*mouseDown)(Control&, int x, int y) = nullptr;
+};
+
+// Base of the program's windows. A window is built by Construct(): its settings, its controls
+// in table order, its menu handlers, then the Open event, then it is shown when visible.
+class Window {
+public:
+    Window();
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void Show();
+    void Hide();
+    // Closes the window: raises Close, hides it, and destroys it once no handler is running.
+    void Close();
+    bool Visible() const;
+    bool Active() const;
+    bool Closed() const { return closed_; }
+
+    Control& ControlNamed(std::string_view name) const;
+    Timer& TimerNamed(std::string_view name) const;
+    const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+    virtual const WindowSettings& Settings() const = 0;
+
+    // Runs the handler installed for a menu item; false when none is installed or it declined.
+    bool HandleMenuItem(std::string_view itemName);
+    bool HasMenuHandler(std::string_view itemName) const;
+
+    virtual bool IsEventImplemented(std::string_view name) const;
+
+    // Window events, raised by the backend through the dispatch guard.
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+    virtual void Event_Activate() {}
+    virtual void Event_EnableMenuItems() {}
+    virtual bool Event_KeyDown(std::string_view key);
+    virtual bool Event_MouseDown(int x, int y);
+
+    // Builds the window; called once, right after the object is made.
+    void Construct();
+    NativeWindow& Native() const { return *native_; }
+
+protected:
+    virtual void CreateControls() {}
+    virtual void AddMenuHandlers() {}
+
+    template <class W> void CreateControlsFrom(std::span<const ControlRow<W>> rows);
+    Control& AddControl(const ControlSettings& settings, Picture backdrop);
+    Timer& AddTimer(std::string_view name, const TimerSettings& settings);
+    void AddMenuHandler(std::string_view itemName, std::function<bool()> handler);
+
+private:
+    std::unique_ptr<NativeWindow> native_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<std::unique_ptr<Timer>> timers_;
+    std::map<std::string, std::function<bool()>, std::less<>> menuHandlers_;
+    std::shared_ptr<bool> alive_; // false once destroyed; guards tasks posted for the window
+    bool wantVisible_ = false;
+    bool closed_ = false;
+};
+
+template <class W> void Window::CreateControlsFrom(std::span<const ControlRow<W>> rows) {
+    auto& self = static_cast<W&>(*this);
+    for (const ControlRow<W>& row : rows) {
+        Control& c = AddControl(row.settings, row.backdrop ? row.backdrop() : nullptr);
+        if (row.action)
+            c.onAction = [&self, &c, h = row.action] { (self.*h)(c); };
+        if (row.keyDown)
+            c.onKeyDown = [&self, &c, h = row.keyDown](std::string_view k) {
+                return (self.*h)(c, k);
+            };
+        if (row.mouseEnter)
+            c.onMouseEnter = [&self, &c, h = row.mouseEnter] { (self.*h)(c); };
+        if (row.mouseExit)
+            c.onMouseExit = [&self, &c, h = row.mouseExit] { (self.*h)(c); };
+        if (row.mouseDown)
+            c.onMouseDown = [&self, &c, h = row.mouseDown](int x, int y) {
+                return (self.*h)(c, x, y);
+            };
+    }
+}
+
+// The windows that exist now, oldest first.
+const std::vector<Window*>& OpenWindows();
+
+} // namespace gui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "gui/backend.h"
+
+#include <QElapsedTimer>
+
+namespace gui::qt {
+
+// The Qt 6 Widgets implementation of the GUI layer's backend interface. One object serves the
+// process; the entry point (or the test driver) installs it once the QApplication exists.
+class QtBackend final : public BackendInterface {
+  public:
+    QtBackend();
+
+    std::unique_ptr<NativeWindow> createWindow(Window& owner,
+                                               const WindowSettings& settings) override;
+    std::unique_ptr<NativeControl> createControl(Window& window, Control& owner,
+                                                 const ControlSettings& settings,
+                                                 Picture backdrop) override;
+    std::unique_ptr<NativeTimer> createTimer(Timer& owner, int periodMs, bool singleShot) override;
+    Picture loadPicture(std::string_view fileName) override;
+
+    void showMessage(Window* owner, std::string_view text) override;
+    void beep() override;
+    void editCommand(Window& window, EditCommand command) override;
+    bool editCommandAvailable(Window& window, EditCommand command) override;
+
+    int runEventLoop(const std::function<void()>& lateStartup) override;
+    void exitEventLoop(int exitCode) override;
+    void yieldPoint() override;
+    void post(std::function<void()> task) override;
+
+  private:
+    QElapsedTimer sinceLastPump_;
+    bool inExec_ = false;
+};
+
+// Makes the process's QApplication ready for the layer (quitting is the layer's decision) and
+// installs the one backend object.
+void InstallQtBackend();
+
+} // namespace gui::qt

@@ -1,0 +1,169 @@
+// [x] name, bounds, font, visibility, focus policy, tab order  [x] key path: menu shortcuts and
+// edit chords first, then the control's key handler, the window's KeyDown, the mask
+// [x] mouse presses to the window's MouseDown  [x] colours and alignment helpers
+#include "qt_control.h"
+
+#include "gui/control.h"
+#include "gui/dispatch.h"
+#include "qt_key_text.h"
+#include "qt_text.h"
+#include "qt_units.h"
+#include "qt_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace gui::qt {
+
+class QtControl::Filter final : public QObject {
+  public:
+    explicit Filter(QtControl& control) : control_(control) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return control_.filter(watched, *event);
+    }
+
+  private:
+    QtControl& control_;
+};
+
+QtControl::QtControl(QtWindow& window, Control& owner, QWidget* widget,
+                     const ControlSettings& settings, Focus focus)
+    : window_(window), owner_(owner), widget_(widget), filter_(std::make_unique<Filter>(*this)) {
+    widget->setObjectName(ToQString(settings.name));
+    widget->setGeometry(window.geometryFor(settings));
+    ApplyFont(widget, settings);
+    if (focus == Focus::Never)
+        widget->setFocusPolicy(Qt::NoFocus);
+    else
+        widget->setFocusPolicy(settings.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    widget->setVisible(settings.visible);
+    widget->installEventFilter(filter_.get());
+    window.adoptControl(widget, settings);
+}
+
+QtControl::~QtControl() = default;
+
+bool QtControl::visible() const {
+    return widget_ && !widget_->isHidden();
+}
+
+void QtControl::setVisible(bool visible) {
+    if (widget_)
+        widget_->setVisible(visible);
+}
+
+void QtControl::appendText(std::string_view text) {
+    setText(this->text() + std::string(text));
+}
+
+void QtControl::setFocus() {
+    if (widget_)
+        widget_->setFocus(Qt::OtherFocusReason);
+}
+
+// The window's focus widget, also while the window itself is not the active one.
+bool QtControl::hasFocus() const {
+    return widget_ && widget_->window()->focusWidget() == widget_;
+}
+
+void QtControl::watch(QObject* object) {
+    object->installEventFilter(filter_.get());
+}
+
+QPointer<QObject> QtControl::aliveToken() const {
+    return filter_.get();
+}
+
+QObject* QtControl::context() const {
+    return filter_.get();
+}
+
+void QtControl::raiseAction() {
+    Control& owner = owner_;
+    Dispatch([&] {
+        if (owner.onAction)
+            owner.onAction();
+    });
+}
+
+bool QtControl::filter(QObject* watched, QEvent& event) {
+    switch (event.type()) {
+    case QEvent::ShortcutOverride: {
+        // The focused control would claim its editing keys for itself; the menu's own
+        // shortcuts go to the menu instead, so Ctrl+V pastes through Edit > Paste.
+        auto& key = static_cast<QKeyEvent&>(event);
+        if (!window_.isMenuShortcut(key))
+            return false;
+        key.ignore();
+        return true;
+    }
+    case QEvent::KeyPress:
+        return keyPress(watched, static_cast<QKeyEvent&>(event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return mousePress(static_cast<QMouseEvent&>(event));
+    default:
+        return false;
+    }
+}
+
+// Menu shortcuts and the toolkit's edit chords never reach a key handler; modifier presses
+// neither. A key the handler swallows is gone: nothing typed, deleted or moved, no focus change.
+bool QtControl::keyPress(QObject* watched, QKeyEvent& event) {
+    if (IsModifierOnly(event) || window_.isMenuShortcut(event) || IsStandardEditChord(event))
+        return false;
+    const std::string keyText = KeyText(event);
+    const QPointer<QObject> alive = aliveToken();
+    if (owner_.onKeyDown) {
+        bool swallow = false;
+        Control& owner = owner_;
+        Dispatch([&] { swallow = owner.onKeyDown(keyText); });
+        if (!alive || swallow)
+            return true;
+    }
+    if (window_.forwardKey(watched, event, keyText) || !alive)
+        return true;
+    return refuseTyped(event);
+}
+
+bool QtControl::mousePress(QMouseEvent& event) {
+    return window_.forwardMouse(event);
+}
+
+void ApplyFont(QWidget* widget, const ControlSettings& settings) {
+    QFont font(QApplication::font().family());
+    font.setPixelSize(settings.fontSize > 0 ? settings.fontSize : 12);
+    font.setBold(settings.bold);
+    widget->setFont(font);
+}
+
+void ApplyColors(QWidget* widget, const ControlSettings& settings, QPalette::ColorRole textRole,
+                 QPalette::ColorRole backRole, bool opaqueBackground) {
+    if (!settings.textColor && !settings.backColor)
+        return;
+    QPalette palette = widget->palette();
+    if (settings.textColor)
+        palette.setColor(textRole, ToQColor(*settings.textColor));
+    if (settings.backColor)
+        palette.setColor(backRole, ToQColor(*settings.backColor));
+    widget->setPalette(palette);
+    if (settings.backColor && opaqueBackground)
+        widget->setAutoFillBackground(true);
+}
+
+Qt::Alignment HorizontalAlignment(Align align, Qt::Alignment byDefault) {
+    switch (align) {
+    case Align::Left:
+        return Qt::AlignLeft;
+    case Align::Center:
+        return Qt::AlignHCenter;
+    case Align::Right:
+        return Qt::AlignRight;
+    case Align::Default:
+        break;
+    }
+    return byDefault;
+}
+
+} // namespace gui::qt

@@ -1,0 +1,161 @@
+// [x] QApplication for test processes  [x] event pumping and waiting  [x] message boxes read and
+// dismissed with a click  [x] leaving and returning  [x] on-screen, focus, maximum length
+// [x] clipboard  [x] the user's close
+#include "gui/testing/driver.h"
+
+#include "qt_backend.h"
+#include "qt_driver_access.h"
+#include "qt_text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gui::testing {
+
+using qt::driver::NativeOf;
+using qt::driver::WidgetOf;
+
+namespace {
+// The offscreen platform reports every window operation it leaves out (raising, size hints,
+// keyboard grabs); those reports say nothing about the program and drown the test output.
+QtMessageHandler previousHandler = nullptr;
+void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QStringLiteral("This plugin does not support")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+} // namespace
+
+// The QApplication keeps references to argc and argv for its whole life, so both are copied
+// into storage that outlives it. It is never destroyed: a test process has no point after the
+// tests where all windows are gone for sure, and Qt's input devices must not be torn down
+// from static destructors after its own globals are gone.
+void InitToolkit(int& argc, char** argv) {
+    if (QApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static std::vector<std::string> arguments(argv, argv + argc);
+    static std::vector<char*> pointers = [] {
+        std::vector<char*> p;
+        for (std::string& a : arguments)
+            p.push_back(a.data());
+        p.push_back(nullptr);
+        return p;
+    }();
+    static int count = argc;
+    previousHandler = qInstallMessageHandler(QuietPlatformNotes);
+    static QApplication* app = new QApplication(count, pointers.data());
+    (void)app;
+    QApplication::setApplicationName(QStringLiteral("Vardelume"));
+    qt::InstallQtBackend();
+}
+
+// qWait also deletes the widgets of windows closed meanwhile, as the main loop would.
+void ProcessEvents(int ms) {
+    QTest::qWait(ms > 0 ? ms : 0);
+}
+
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+// A timer looks for the modal message box every 10 ms, also while the box's own event loop
+// runs inside `action`, and dismisses it with a click on OK as the user would.
+std::vector<std::string> CollectMessageBoxes(const std::function<void()>& action) {
+    std::vector<std::string> texts;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&texts] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        if (!ok)
+            return;
+        texts.push_back(qt::ToUtf8(box->text()));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    poll.start();
+    action();
+    // A box that a posted task opens comes after the action's own events.
+    QTest::qWait(20);
+    poll.stop();
+    return texts;
+}
+
+void CloseByUser(Window& window) {
+    if (QWidget* top = NativeOf(window).top())
+        top->close();
+}
+
+// The scratch window takes the activation, then `window` gets it back, as switching to another
+// program and back does.
+void LeaveAndReturn(Window& window) {
+    QWidget* top = NativeOf(window).top();
+    {
+        QWidget scratch;
+        scratch.setWindowTitle(QStringLiteral("scratch"));
+        scratch.resize(100, 100);
+        scratch.show();
+        scratch.activateWindow();
+        (void)QTest::qWaitForWindowActive(&scratch, 2000);
+        if (top) {
+            top->activateWindow();
+            (void)QTest::qWaitForWindowActive(top, 2000);
+        }
+    }
+    QTest::qWait(0);
+}
+
+bool IsOnScreen(Window& window) {
+    QWidget* top = NativeOf(window).top();
+    return top && top->isVisible() && top->windowHandle() && top->windowHandle()->isExposed();
+}
+
+Control* FocusedControl(Window& window) {
+    QWidget* top = NativeOf(window).top();
+    QWidget* focused = top ? top->focusWidget() : nullptr;
+    if (!focused)
+        return nullptr;
+    for (const auto& control : window.Controls()) {
+        if (WidgetOf(*control) == focused)
+            return control.get();
+    }
+    return nullptr;
+}
+
+int MaxLength(Control& control) {
+    auto* edit = qobject_cast<QLineEdit*>(WidgetOf(control));
+    if (!edit || edit->maxLength() >= 32767)
+        return 0;
+    return edit->maxLength();
+}
+
+std::string ClipboardText() {
+    return qt::ToUtf8(QGuiApplication::clipboard()->text());
+}
+
+void SetClipboardText(std::string_view text) {
+    QGuiApplication::clipboard()->setText(qt::ToQString(text));
+}
+
+} // namespace gui::testing

@@ -1,0 +1,176 @@
+// [x] clicks (radio buttons on their indicator)  [x] typed characters, special keys and
+// shortcuts as QTest key presses (through Qt's shortcut machinery)  [x] presses anywhere in a
+// window  [x] pointer entering and leaving  [x] selecting a field's whole text
+#include "gui/testing/driver.h"
+
+#include "qt_driver_access.h"
+#include "qt_text.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+namespace gui::testing {
+
+using qt::driver::NativeOf;
+using qt::driver::WidgetOf;
+
+namespace {
+
+// Keys go where the user's keys would: the control is given the focus first, as a click into
+// it would, when it can take the focus.
+QWidget* FocusTarget(Control& control) {
+    QWidget* widget = WidgetOf(control);
+    if (widget->focusPolicy() != Qt::NoFocus && widget->window()->focusWidget() != widget)
+        widget->setFocus(Qt::MouseFocusReason);
+    return widget;
+}
+
+struct KeyStroke {
+    Qt::Key key;
+    QString text;
+};
+
+// The key code and text a keyboard gives for a character; codes of letters are upper case.
+KeyStroke StrokeFor(char32_t ch) {
+    switch (ch) {
+    case U'\b':
+        return {Qt::Key_Backspace, QStringLiteral("\x08")};
+    case U'\t':
+        return {Qt::Key_Tab, QStringLiteral("\t")};
+    case U'\r':
+    case U'\n':
+        return {Qt::Key_Return, QStringLiteral("\r")};
+    case 0x1b:
+        return {Qt::Key_Escape, QStringLiteral("\x1b")};
+    case 0x7f:
+        return {Qt::Key_Delete, QStringLiteral("\x7f")};
+    default:
+        break;
+    }
+    const QString text = QString::fromUcs4(&ch, 1);
+    if (ch < 0x80)
+        return {QTest::asciiToKey(static_cast<char>(ch)), text};
+    if (ch <= 0xffff)
+        return {Qt::Key(QChar::toUpper(ch)), text};
+    return {Qt::Key_unknown, text};
+}
+
+KeyStroke StrokeFor(SpecialKey key) {
+    switch (key) {
+    case SpecialKey::Backspace:
+        return StrokeFor(U'\b');
+    case SpecialKey::Tab:
+        return StrokeFor(U'\t');
+    case SpecialKey::Return:
+        return StrokeFor(U'\r');
+    case SpecialKey::Escape:
+        return StrokeFor(char32_t{0x1b});
+    case SpecialKey::Delete:
+        return StrokeFor(char32_t{0x7f});
+    case SpecialKey::Left:
+        return {Qt::Key_Left, QString()};
+    case SpecialKey::Right:
+        return {Qt::Key_Right, QString()};
+    case SpecialKey::Up:
+        return {Qt::Key_Up, QString()};
+    case SpecialKey::Down:
+        return {Qt::Key_Down, QString()};
+    case SpecialKey::Home:
+        return {Qt::Key_Home, QString()};
+    case SpecialKey::End:
+        return {Qt::Key_End, QString()};
+    }
+    return {Qt::Key_unknown, QString()};
+}
+
+void Stroke(QWidget* target, const KeyStroke& stroke, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::sendKeyEvent(QTest::Click, target, stroke.key, stroke.text, modifiers);
+}
+
+} // namespace
+
+void Click(Control& control) {
+    QWidget* widget = WidgetOf(control);
+    QPoint at(widget->width() / 2, widget->height() / 2);
+    if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        at = radio->style()
+                 ->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio)
+                 .center();
+    }
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void TypeChar(Control& control, char32_t ch) {
+    Stroke(FocusTarget(control), StrokeFor(ch));
+}
+
+void TypeText(Control& control, std::string_view utf8) {
+    for (char32_t ch : qt::ToQString(utf8).toUcs4())
+        TypeChar(control, ch);
+}
+
+void PressKey(Control& control, SpecialKey key) {
+    Stroke(FocusTarget(control), StrokeFor(key));
+}
+
+// QTest sends the shortcut-override event first, as the window system does, so the menu's
+// shortcuts win over the focused control.
+void PressShortcut(Window& window, Control* focus, std::string_view shortcut) {
+    QWidget* top = NativeOf(window).top();
+    QWidget* target = focus ? FocusTarget(*focus) : top->focusWidget();
+    if (!target)
+        target = top;
+    const QKeySequence sequence =
+        QKeySequence::fromString(qt::ToQString(shortcut), QKeySequence::PortableText);
+    if (sequence.isEmpty())
+        return;
+    const QKeyCombination chord = sequence[0];
+    QTest::keyClick(target, chord.key(), chord.keyboardModifiers());
+}
+
+void KeyInWindow(Window& window, char32_t ch) {
+    QWidget* top = NativeOf(window).top();
+    if (QWidget* focused = top->focusWidget())
+        focused->clearFocus();
+    Stroke(top, StrokeFor(ch));
+}
+
+// The press goes to the widget under the point, as the pointer's would.
+void MouseDownInWindow(Window& window, int x, int y) {
+    QWidget* content = NativeOf(window).content();
+    const QPoint at(x, y);
+    QWidget* target = content->childAt(at);
+    if (!target)
+        target = content;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(content, at));
+}
+
+void SelectAll(Control& control) {
+    QWidget* widget = FocusTarget(control);
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+}
+
+void PointerEnter(Control& control) {
+    QWidget* widget = WidgetOf(control);
+    const QPointF local = QRectF(widget->rect()).center();
+    QEnterEvent event(local, widget->window()->mapFromGlobal(widget->mapToGlobal(local)),
+                      widget->mapToGlobal(local));
+    QApplication::sendEvent(widget, &event);
+}
+
+void PointerLeave(Control& control) {
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(WidgetOf(control), &event);
+}
+
+} // namespace gui::testing

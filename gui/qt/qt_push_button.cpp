@@ -1,0 +1,25 @@
+// [x] caption  [x] Action on click, Space, and Return (through the window)  [x] default mark
+#include "qt_controls.h"
+#include "qt_text.h"
+#include "qt_window.h"
+
+#include <QPushButton>
+
+namespace gui::qt {
+
+QtPushButton::QtPushButton(QtWindow& window, Control& owner, const ControlSettings& settings)
+    : QtControl(window, owner, new QPushButton(window.parentFor(settings)), settings, Focus::Takes),
+      button_(static_cast<QPushButton*>(widget())) {
+    setText(settings.text);
+    button_->setAutoDefault(false);
+    if (settings.isDefault)
+        window.offerDefaultButton(button_);
+    QObject::connect(button_, &QPushButton::clicked, context(), [this] { raiseAction(); });
+}
+
+void QtPushButton::setText(std::string_view text) {
+    caption_ = text;
+    button_->setText(EscapeMnemonics(text));
+}
+
+} // namespace gui::qt

@@ -1,0 +1,193 @@
+// [x] fixed content size  [x] frame per type (close/minimise/maximise buttons)  [x] title
+// [x] background colour  [x] menu bar  [x] group boxes as containers  [x] radio groups
+// [x] tab order by tab index  [x] default button  [x] deferred deletion of the widgets
+#include "qt_window.h"
+
+#include "gui/application.h"
+#include "gui/control_settings.h"
+#include "gui/window.h"
+#include "qt_menu_bar.h"
+#include "qt_text.h"
+#include "qt_units.h"
+#include "qt_window_filter.h"
+
+#include <QButtonGroup>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
+
+namespace gui::qt {
+
+namespace {
+
+// The window's class name without namespaces, so that tests find a window by what it is.
+QString ClassName(const Window& window) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(typeid(window).name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : typeid(window).name();
+    if (const auto colon = name.rfind("::"); colon != std::string::npos)
+        name.erase(0, colon + 2);
+    return QString::fromStdString(name);
+}
+
+Qt::WindowFlags FlagsFor(const WindowSettings& s) {
+    Qt::WindowFlags flags = s.type == FrameType::ModalDialog ? Qt::Dialog : Qt::Window;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (s.hasCloseButton)
+        flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    if (s.hasMinimizeButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (s.hasMaximizeButton)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+} // namespace
+
+// The menu bar sits above the content area in the window's layout, so the controls keep their
+// layout coordinates whatever height the bar has.
+QtWindow::QtWindow(Window& owner, const WindowSettings& settings) : owner_(owner) {
+    top_ = new QWidget(nullptr, FlagsFor(settings));
+    top_->setObjectName(ClassName(owner));
+    top_->setWindowTitle(ToQString(settings.title));
+    top_->setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* layout = new QVBoxLayout(top_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    content_ = new QWidget(top_);
+    content_->setObjectName(QStringLiteral("content"));
+    if (settings.backgroundColor) {
+        QPalette palette = content_->palette();
+        palette.setColor(QPalette::Window, ToQColor(*settings.backgroundColor));
+        content_->setPalette(palette);
+        content_->setAutoFillBackground(true);
+    }
+    layout->addWidget(content_);
+    if (settings.resizeable) {
+        content_->setMinimumSize(ToPixels(settings.minimumWidth), ToPixels(settings.minimumHeight));
+        content_->setMaximumSize(ToPixels(settings.maximumWidth), ToPixels(settings.maximumHeight));
+        content_->resize(ToPixels(settings.width), ToPixels(settings.height));
+    } else {
+        content_->setFixedSize(ToPixels(settings.width), ToPixels(settings.height));
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    }
+
+    const Application* app = RegisteredApplication();
+    if (settings.menuBarVisible && app && app->MenuBar) {
+        menuBar_ = std::make_unique<QtMenuBar>(owner, top_);
+        layout->setMenuBar(menuBar_->widget());
+    }
+
+    filter_ = std::make_unique<Filter>(*this);
+    top_->installEventFilter(filter_.get());
+    content_->installEventFilter(filter_.get());
+}
+
+// A handler of this window's widgets may be on the stack (a click that closed the window), so
+// the widgets go once control is back in the event loop; our filters and connections go now.
+QtWindow::~QtWindow() {
+    filter_.reset();
+    menuBar_.reset();
+    if (top_) {
+        top_->hide();
+        top_->deleteLater();
+    }
+}
+
+void QtWindow::show() {
+    if (!top_)
+        return;
+    top_->show();
+    top_->raise();
+    top_->activateWindow();
+}
+
+void QtWindow::hide() {
+    if (top_)
+        top_->hide();
+}
+
+bool QtWindow::visible() const {
+    return top_ && top_->isVisible();
+}
+bool QtWindow::active() const {
+    return top_ && top_->isActiveWindow();
+}
+
+void QtWindow::refreshMenuBar() {
+    if (menuBar_)
+        menuBar_->rebuild();
+}
+
+QWidget* QtWindow::parentFor(const ControlSettings& settings) const {
+    if (auto it = containers_.find(settings.container); it != containers_.end())
+        return it->second.widget;
+    return content_;
+}
+
+// Controls inside a group box are given in window coordinates; Qt places children relative to
+// their parent.
+QRect QtWindow::geometryFor(const ControlSettings& settings) const {
+    QRect r = ToQRect(settings.bounds);
+    if (auto it = containers_.find(settings.container); it != containers_.end())
+        r.translate(-ToPixels(it->second.bounds.left), -ToPixels(it->second.bounds.top));
+    return r;
+}
+
+void QtWindow::adoptControl(QWidget* widget, const ControlSettings& settings) {
+    if (settings.kind == ControlKind::GroupBox)
+        containers_.insert_or_assign(std::string(settings.name),
+                                     Container{widget, settings.bounds, settings.tabIndex});
+    if (!(widget->focusPolicy() & Qt::TabFocus))
+        return;
+    TabEntry entry{widget, settings.tabIndex, -1, static_cast<int>(tabOrder_.size())};
+    if (auto it = containers_.find(settings.container); it != containers_.end()) {
+        entry.outer = it->second.tabIndex;
+        entry.inner = settings.tabIndex;
+    }
+    tabOrder_.push_back(entry);
+    updateTabOrder();
+}
+
+// Tab moves by ascending tab index within each container; a group box's controls take the
+// group box's place on the window.
+void QtWindow::updateTabOrder() {
+    std::vector<TabEntry> sorted = tabOrder_;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TabEntry& a, const TabEntry& b) {
+        if (a.outer != b.outer)
+            return a.outer < b.outer;
+        if (a.inner != b.inner)
+            return a.inner < b.inner;
+        return a.order < b.order;
+    });
+    for (std::size_t i = 1; i < sorted.size(); ++i)
+        QWidget::setTabOrder(sorted[i - 1].widget, sorted[i].widget);
+}
+
+QButtonGroup* QtWindow::radioGroup(std::string_view container) {
+    if (auto it = radioGroups_.find(container); it != radioGroups_.end())
+        return it->second;
+    auto* group = new QButtonGroup(top_);
+    group->setExclusive(true);
+    radioGroups_.emplace(std::string(container), group);
+    return group;
+}
+
+// A window has one default button: the first created one that carries the mark.
+void QtWindow::offerDefaultButton(QPushButton* button) {
+    if (defaultButton_)
+        return;
+    defaultButton_ = button;
+    button->setDefault(true);
+}
+
+} // namespace gui::qt

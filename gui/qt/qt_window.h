@@ -1,0 +1,97 @@
+#pragma once
+
+#include "gui/native.h"
+#include "gui/types.h"
+
+#include <QPointF>
+#include <QPointer>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QButtonGroup;
+class QEvent;
+class QKeyEvent;
+class QMouseEvent;
+class QObject;
+class QPushButton;
+class QWidget;
+
+namespace gui {
+class Window;
+struct ControlSettings;
+struct WindowSettings;
+} // namespace gui
+
+namespace gui::qt {
+
+class QtMenuBar;
+
+// A window of the layer: a top-level QWidget holding the menu bar above a content area of the
+// window's fixed size, in which the controls sit at their layout coordinates.
+class QtWindow final : public NativeWindow {
+  public:
+    QtWindow(Window& owner, const WindowSettings& settings);
+    ~QtWindow() override;
+
+    void show() override;
+    void hide() override;
+    bool visible() const override;
+    bool active() const override;
+    void refreshMenuBar() override;
+
+    Window& owner() const { return owner_; }
+    QWidget* top() const { return top_; }
+    QWidget* content() const { return content_; }
+    QtMenuBar* menuBar() const { return menuBar_.get(); }
+
+    // Where a control goes (the content area or its group box) and its geometry there.
+    QWidget* parentFor(const ControlSettings& settings) const;
+    QRect geometryFor(const ControlSettings& settings) const;
+    // Called by each control once it is made: containers, tab order, default button.
+    void adoptControl(QWidget* widget, const ControlSettings& settings);
+    QButtonGroup* radioGroup(std::string_view container);
+    void offerDefaultButton(QPushButton* button);
+
+    bool isMenuShortcut(const QKeyEvent& event) const;
+    // Key and mouse presses for the window's own KeyDown and MouseDown events; true when the
+    // window's handler claimed the press. `watched` is the widget whose filter saw the event.
+    bool forwardKey(QObject* watched, QKeyEvent& event, const std::string& keyText);
+    bool forwardMouse(QMouseEvent& event);
+
+  private:
+    class Filter;
+    struct Container {
+        QWidget* widget;
+        Rect bounds;
+        int tabIndex;
+    };
+    struct TabEntry {
+        QWidget* widget;
+        int outer; // tab index on the window (the container's, for a control inside one)
+        int inner; // tab index inside the container; -1 for the container's own place
+        int order; // creation order breaks ties
+    };
+    bool filterTop(QEvent& event);
+    void updateTabOrder();
+
+    Window& owner_;
+    QPointer<QWidget> top_;
+    QWidget* content_ = nullptr;
+    std::unique_ptr<QtMenuBar> menuBar_;
+    std::unique_ptr<Filter> filter_;
+    std::map<std::string, Container, std::less<>> containers_;
+    std::map<std::string, QButtonGroup*, std::less<>> radioGroups_;
+    std::vector<TabEntry> tabOrder_;
+    QPushButton* defaultButton_ = nullptr;
+    struct PressMark {
+        int type = 0;
+        quint64 timestamp = 0;
+        QPointF global;
+    } lastMouse_;
+};
+
+} // namespace gui::qt

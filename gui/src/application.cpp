@@ -1,0 +1,76 @@
+#include "gui/application.h"
+
+#include "gui/backend.h"
+#include "gui/window.h"
+#include "internal.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace gui {
+
+namespace {
+Application* registered = nullptr;
+bool highDpi = false;
+} // namespace
+
+namespace detail {
+QuitState& Quit() {
+    static QuitState state;
+    return state;
+}
+int& TimerDivisor() {
+    static int divisor = 1;
+    return divisor;
+}
+} // namespace detail
+
+bool Application::IsEventImplemented(std::string_view) const { return false; }
+void Application::Register() { registered = this; }
+Application* RegisteredApplication() { return registered; }
+
+void SetSupportsHighDpi(bool supported) { highDpi = supported; }
+bool SupportsHighDpi() { return highDpi; }
+
+int RunEventLoop(const std::function<void()>& lateStartup) {
+    const int code = Backend().runEventLoop(lateStartup);
+    return detail::Quit().quitting ? detail::Quit().exitCode : code;
+}
+
+// Closing the windows raises their Close events (the main window's asks to quit again, which
+// is then a no-op); the event loop ends once the current event has been handled.
+void Quit(int exitCode) {
+    auto& state = detail::Quit();
+    if (state.quitting)
+        return;
+    state.quitting = true;
+    state.exitCode = exitCode;
+    const std::vector<Window*> windows = OpenWindows();
+    for (Window* w : windows) {
+        if (!w->Closed())
+            w->Close();
+    }
+    Backend().exitEventLoop(exitCode);
+}
+
+bool Quitting() { return detail::Quit().quitting; }
+
+void SetQuitWhenNoWindowsRemain(bool quit) { detail::Quit().quitWhenNoWindows = quit; }
+
+} // namespace gui
+
+namespace gui {
+
+namespace {
+BackendInterface* installed = nullptr;
+}
+
+BackendInterface& Backend() {
+    if (!installed)
+        throw std::logic_error("the GUI toolkit has not been started");
+    return *installed;
+}
+
+void InstallBackend(BackendInterface* backend) { installed = backend; }
+
+} // namespace gui

@@ -1,0 +1,15 @@
+#include "gui/testing/driver.h"
+#include "internal.h"
+
+namespace gui::testing {
+
+void SetTimerDivisor(int divisor) { detail::TimerDivisor() = divisor; }
+
+void ResetQuitState() {
+    detail::Quit().quitting = false;
+    detail::Quit().exitCode = 0;
+}
+
+int ExitCodeRequested() { return detail::Quit().quitting ? detail::Quit().exitCode : -1; }
+
+} // namespace gui::testing

@@ -1,0 +1,221 @@
+// Win32 backend: what every control shares, and the factory of the backend.
+// [x] bounds in window coordinates at the window's DPI  [x] UI font, size and weight
+// [x] text and background colours (brushes owned)  [x] visibility  [x] focus
+// [x] tolerates its HWND being destroyed with the window  [x] decorations below other controls
+
+#include "win32_control.h"
+
+#include "gui/window.h"
+
+#include "win32_backend.h"
+#include "win32_dpi.h"
+#include "win32_window.h"
+
+#include <stdexcept>
+
+namespace gui::win32 {
+
+Win32Control::Win32Control(Win32Window& window, Control& owner, const ControlSettings& settings)
+    : window_(window), owner_(owner), kind_(settings.kind), bounds_(settings.bounds),
+      fontSize_(settings.fontSize), bold_(settings.bold), container_(settings.container),
+      tabIndex_(settings.tabIndex), tabStop_(settings.tabStop), isDefault_(settings.isDefault),
+      creationIndex_(static_cast<int>(window.controls().size())) {
+    if (settings.textColor)
+        textColor_ = ToColorRef(settings.textColor->rgb);
+    if (settings.backColor) {
+        backColor_ = ToColorRef(settings.backColor->rgb);
+        backBrush_.reset(::CreateSolidBrush(*backColor_));
+    }
+}
+
+Win32Control::~Win32Control() {
+    *alive_ = false;
+    window_.removeControl(*this);
+    if (hwnd_) {
+        if (ownClass_)
+            ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        else
+            ::RemoveWindowSubclass(hwnd_, &Win32Control::SubclassProc, 0);
+        ::DestroyWindow(hwnd_);
+    }
+}
+
+void Win32Control::create(const wchar_t* className, DWORD style, DWORD exStyle,
+                          std::string_view text, bool ownClass) {
+    ownClass_ = ownClass;
+    const UINT dpi = window_.dpi();
+    id_ = window_.addControl(*this);
+    hwnd_ = ::CreateWindowExW(
+        exStyle, className, Widen(text).c_str(), WS_CHILD | WS_CLIPSIBLINGS | style,
+        ScaleForDpi(bounds_.left, dpi), ScaleForDpi(bounds_.top, dpi),
+        ScaleForDpi(bounds_.width, dpi), ScaleForDpi(bounds_.height, dpi), window_.hwnd(),
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), Instance(), ownClass ? this : nullptr);
+    if (!hwnd_) {
+        window_.removeControl(*this);
+        throw std::runtime_error("the control could not be created");
+    }
+    if (!ownClass)
+        ::SetWindowSubclass(hwnd_, &Win32Control::SubclassProc, 0,
+                            reinterpret_cast<DWORD_PTR>(this));
+    // Frames and pictures lie beneath the controls that sit on them.
+    const bool decoration = kind_ == ControlKind::GroupBox || kind_ == ControlKind::Canvas ||
+                            kind_ == ControlKind::Rectangle;
+    ::SetWindowPos(hwnd_, decoration ? HWND_BOTTOM : HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(window_.font(fontSize_, bold_)),
+                   FALSE);
+}
+
+void Win32Control::applyLayout() {
+    if (!hwnd_)
+        return;
+    const UINT dpi = window_.dpi();
+    ::SetWindowPos(hwnd_, nullptr, ScaleForDpi(bounds_.left, dpi), ScaleForDpi(bounds_.top, dpi),
+                   ScaleForDpi(bounds_.width, dpi), ScaleForDpi(bounds_.height, dpi),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(window_.font(fontSize_, bold_)),
+                   TRUE);
+}
+
+LRESULT CALLBACK Win32Control::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
+                                            DWORD_PTR self) noexcept {
+    try {
+        auto* control = reinterpret_cast<Win32Control*>(self);
+        if (msg == WM_NCDESTROY) {
+            ::RemoveWindowSubclass(hwnd, &Win32Control::SubclassProc, 0);
+            control->hwnd_ = nullptr;
+            return ::DefSubclassProc(hwnd, msg, wp, lp);
+        }
+        return control->route(msg, wp, lp);
+    } catch (const std::exception& e) {
+        gui::ReportUnexpectedError(e.what());
+    }
+}
+
+LRESULT CALLBACK Win32Control::ClassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept {
+    try {
+        if (msg == WM_NCCREATE) {
+            auto* create = reinterpret_cast<CREATESTRUCTW*>(lp);
+            auto* self = static_cast<Win32Control*>(create->lpCreateParams);
+            self->hwnd_ = hwnd;
+            ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        }
+        auto* self = reinterpret_cast<Win32Control*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        if (!self)
+            return ::DefWindowProcW(hwnd, msg, wp, lp);
+        if (msg == WM_NCDESTROY) {
+            ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            self->hwnd_ = nullptr;
+            return ::DefWindowProcW(hwnd, msg, wp, lp);
+        }
+        return self->route(msg, wp, lp);
+    } catch (const std::exception& e) {
+        gui::ReportUnexpectedError(e.what());
+    }
+}
+
+LRESULT Win32Control::route(UINT msg, WPARAM wp, LPARAM lp) {
+    if (!hwnd_)
+        return 0;
+    return onMessage(msg, wp, lp);
+}
+
+LRESULT Win32Control::callDefault(UINT msg, WPARAM wp, LPARAM lp) {
+    if (ownClass_)
+        return ::DefWindowProcW(hwnd_, msg, wp, lp);
+    return ::DefSubclassProc(hwnd_, msg, wp, lp);
+}
+
+const wchar_t* Win32Control::RegisterOwnClass(const wchar_t* name) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    if (!::GetClassInfoExW(Instance(), name, &wc)) {
+        wc.cbSize = sizeof(wc);
+        wc.lpfnWndProc = &Win32Control::ClassProc;
+        wc.hInstance = Instance();
+        wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+        wc.lpszClassName = name;
+        ::RegisterClassExW(&wc);
+    }
+    return name;
+}
+
+DWORD Win32Control::AlignStyle(Align align, DWORD left, DWORD center, DWORD right) {
+    switch (align) {
+    case Align::Center:
+        return center;
+    case Align::Right:
+        return right;
+    default:
+        return left;
+    }
+}
+
+HBRUSH Win32Control::onCtlColor(HDC dc) {
+    if (textColor_)
+        ::SetTextColor(dc, *textColor_);
+    if (backColor_) {
+        ::SetBkColor(dc, *backColor_);
+        return backBrush_.get();
+    }
+    return nullptr;
+}
+
+bool Win32Control::takesFocusKind() const {
+    switch (kind_) {
+    case ControlKind::Label:
+    case ControlKind::Canvas:
+    case ControlKind::Rectangle:
+    case ControlKind::GroupBox:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool Win32Control::takesFocus() const {
+    return takesFocusKind() && tabStop_ && hwnd_ && ::IsWindowVisible(hwnd_) &&
+           ::IsWindowEnabled(hwnd_);
+}
+
+bool Win32Control::visible() const {
+    return hwnd_ && (::GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void Win32Control::setVisible(bool visible) {
+    if (!hwnd_)
+        return;
+    if (!visible && ::GetFocus() == hwnd_)
+        window_.moveFocus(true);
+    ::ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+std::string Win32Control::text() const {
+    if (!hwnd_)
+        return {};
+    std::wstring buffer(static_cast<size_t>(::GetWindowTextLengthW(hwnd_)) + 1, L'\0');
+    const int length = ::GetWindowTextW(hwnd_, buffer.data(), static_cast<int>(buffer.size()));
+    buffer.resize(static_cast<size_t>(length > 0 ? length : 0));
+    return Narrow(buffer);
+}
+
+void Win32Control::setText(std::string_view text) {
+    if (hwnd_)
+        ::SetWindowTextW(hwnd_, Widen(text).c_str());
+}
+
+void Win32Control::appendText(std::string_view text) {
+    setText(this->text() + std::string(text));
+}
+
+void Win32Control::setFocus() {
+    if (!hwnd_ || !takesFocusKind())
+        return;
+    window_.focusControl(hwnd_);
+}
+
+bool Win32Control::hasFocus() const {
+    return hwnd_ && ::GetFocus() == hwnd_;
+}
+
+} // namespace gui::win32

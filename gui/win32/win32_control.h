@@ -1,0 +1,117 @@
+#pragma once
+
+#include "gui/control.h"
+
+#include "win32_api.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace gui::win32 {
+
+class Win32Window;
+
+//--- Control: what every kind shares. Each kind lives in its own win32_<kind>.cpp.
+class Win32Control : public NativeControl {
+  public:
+    ~Win32Control() override;
+    Win32Control(const Win32Control&) = delete;
+    Win32Control& operator=(const Win32Control&) = delete;
+
+    bool visible() const override;
+    void setVisible(bool visible) override;
+    std::string text() const override;
+    void setText(std::string_view text) override;
+    void appendText(std::string_view text) override;
+    bool value() const override { return false; }
+    void setValue(bool) override {}
+    void setFocus() override;
+    bool hasFocus() const override;
+
+    HWND hwnd() const { return hwnd_; }
+    int id() const { return id_; }
+    Control& owner() const { return owner_; }
+    ControlKind kind() const { return kind_; }
+    const std::string& container() const { return container_; }
+    int tabIndex() const { return tabIndex_; }
+    bool tabStop() const { return tabStop_; }
+    int creationIndex() const { return creationIndex_; }
+    bool isDefault() const { return isDefault_; }
+    bool takesFocus() const;     // now, as the Tab key sees it
+    bool takesFocusKind() const; // ever: labels, canvases and frames never do
+    bool isTextControl() const {
+        return kind_ == ControlKind::TextField || kind_ == ControlKind::TextArea;
+    }
+
+    // Notifications routed by the window.
+    virtual void onCommand(UINT code) { (void)code; }
+    virtual LRESULT onNotify(const NMHDR&) { return 0; }
+    // Colours for WM_CTLCOLOR*; null leaves the window's choice.
+    virtual HBRUSH onCtlColor(HDC dc);
+    // Position, size and font for the window's current DPI.
+    void applyLayout();
+
+  protected:
+    Win32Control(Win32Window& window, Control& owner, const ControlSettings& settings);
+    // Makes the native control; `ownClass` marks the backend's own window classes.
+    void create(const wchar_t* className, DWORD style, DWORD exStyle, std::string_view text,
+                bool ownClass = false);
+    virtual LRESULT onMessage(UINT msg, WPARAM wp, LPARAM lp) { return callDefault(msg, wp, lp); }
+    LRESULT callDefault(UINT msg, WPARAM wp, LPARAM lp);
+    // Runs a program handler; false when this control was destroyed meanwhile.
+    template <class F> bool raise(F&& handler);
+    static DWORD AlignStyle(Align align, DWORD left, DWORD center, DWORD right);
+    // The backend's own window classes (canvas, rectangle), registered on first use.
+    static const wchar_t* RegisterOwnClass(const wchar_t* name);
+
+    Win32Window& window_;
+    Control& owner_;
+    HWND hwnd_ = nullptr;
+    std::optional<COLORREF> textColor_;
+    std::optional<COLORREF> backColor_;
+    UniqueBrush backBrush_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+  private:
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
+                                         DWORD_PTR self) noexcept;
+    static LRESULT CALLBACK ClassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept;
+    LRESULT route(UINT msg, WPARAM wp, LPARAM lp);
+
+    ControlKind kind_;
+    Rect bounds_;
+    int fontSize_;
+    bool bold_;
+    std::string container_;
+    int tabIndex_;
+    bool tabStop_;
+    bool isDefault_;
+    int creationIndex_;
+    int id_ = 0;
+    bool ownClass_ = false;
+    std::weak_ptr<bool> windowAlive_;
+};
+
+std::unique_ptr<Win32Control> MakePushButton(Win32Window& w, Control& o, const ControlSettings& s);
+std::unique_ptr<Win32Control> MakeRadioButton(Win32Window& w, Control& o, const ControlSettings& s);
+std::unique_ptr<Win32Control> MakeGroupBox(Win32Window& w, Control& o, const ControlSettings& s);
+std::unique_ptr<Win32Control> MakeTextField(Win32Window& w, Control& o, const ControlSettings& s);
+std::unique_ptr<Win32Control> MakeTextArea(Win32Window& w, Control& o, const ControlSettings& s);
+std::unique_ptr<Win32Control> MakeLabel(Win32Window& w, Control& o, const ControlSettings& s);
+std::unique_ptr<Win32Control> MakeRectangle(Win32Window& w, Control& o, const ControlSettings& s);
+std::unique_ptr<Win32Control> MakeCanvas(Win32Window& w, Control& o, const ControlSettings& s,
+                                         Picture backdrop);
+
+// Radio buttons: selection as the user makes it (exclusion and the action).
+void SelectRadioByUser(Win32Control& radio);
+
+} // namespace gui::win32
+
+#include "gui/dispatch.h"
+
+template <class F> bool gui::win32::Win32Control::raise(F&& handler) {
+    const std::shared_ptr<bool> alive = alive_;
+    gui::Dispatch(std::forward<F>(handler));
+    return *alive;
+}

@@ -1,0 +1,41 @@
+// Win32 backend: push buttons.
+// [x] caption  [x] action on click, Space (the button's own) and Return (the window's keys)
+// [x] default-button mark on the first button that asks for it
+
+#include "win32_control.h"
+#include "win32_window.h"
+
+namespace gui::win32 {
+
+namespace {
+class Win32PushButton final : public Win32Control {
+  public:
+    Win32PushButton(Win32Window& window, Control& owner, const ControlSettings& settings)
+        : Win32Control(window, owner, settings) {
+        bool firstDefault = settings.isDefault;
+        for (const Win32Control* other : window.controls()) {
+            if (other != this && other->kind() == ControlKind::PushButton && other->isDefault())
+                firstDefault = false;
+        }
+        const DWORD style = (firstDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP |
+                            (settings.visible ? WS_VISIBLE : 0);
+        create(WC_BUTTONW, style, 0, settings.text);
+    }
+
+    void onCommand(UINT code) override {
+        if (code != BN_CLICKED)
+            return;
+        Control& owner = owner_;
+        raise([&owner] {
+            if (owner.onAction)
+                owner.onAction();
+        });
+    }
+};
+} // namespace
+
+std::unique_ptr<Win32Control> MakePushButton(Win32Window& w, Control& o, const ControlSettings& s) {
+    return std::make_unique<Win32PushButton>(w, o, s);
+}
+
+} // namespace gui::win32

@@ -1,0 +1,34 @@
+// Win32 backend: text conversion between the layer's UTF-8 and the API's UTF-16.
+// [x] UTF-8 to UTF-16  [x] UTF-16 to UTF-8  [x] invalid bytes become U+FFFD (system rule)
+
+#include "win32_api.h"
+
+namespace gui::win32 {
+
+std::wstring Widen(std::string_view utf8) {
+    if (utf8.empty())
+        return {};
+    const int length =
+        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
+                          length);
+    return wide;
+}
+
+std::string Narrow(std::wstring_view utf16) {
+    if (utf16.empty())
+        return {};
+    const int length = ::WideCharToMultiByte(
+        CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<size_t>(length), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), narrow.data(),
+                          length, nullptr, nullptr);
+    return narrow;
+}
+
+HINSTANCE Instance() {
+    return ::GetModuleHandleW(nullptr);
+}
+
+} // namespace gui::win32

@@ -1,0 +1,37 @@
+#include "main_window/window1.h"
+
+namespace vardelume {
+
+// Choosing a distribution starts a fresh request: values typed and numbers drawn before are
+// discarded, and the focus goes to the first field to fill in.
+void Window1::UBtn_Action(gui::Control&) {
+    btn = 1;
+    uText().SetVisible(true);
+    lowTxt().SetVisible(true);
+    LowFld().SetVisible(true);
+    highTxt().SetVisible(true);
+    HighFld().SetVisible(true);
+    LowFld().SetText("");
+    HighFld().SetText("");
+    RandomFld().SetText("");
+    repsFld().SetText("1");
+    gText().SetVisible(false);
+    LowFld().SetFocus();
+}
+
+void Window1::GBtn_Action(gui::Control&) {
+    btn = 2;
+    lowTxt().SetVisible(false);
+    LowFld().SetVisible(false);
+    highTxt().SetVisible(false);
+    HighFld().SetVisible(false);
+    LowFld().SetText("");
+    HighFld().SetText("");
+    RandomFld().SetText("");
+    repsFld().SetText("1");
+    gText().SetVisible(true);
+    uText().SetVisible(false);
+    repsFld().SetFocus();
+}
+
+} // namespace vardelume

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing need, when they are missing.
+# Usage: scripts/install-deps.sh [build|test]   (test adds the tools the test run needs)
+set -euo pipefail
+
+build_packages=(
+    cmake ninja-build g++ clang libclang-rt-14-dev python3
+    libgtest-dev libgmock-dev googletest libbenchmark-dev libpcg-cpp-dev
+    qt6-base-dev libgl-dev
+    mingw-w64 g++-mingw-w64-x86-64-posix
+    wine wine64 xvfb xauth xdotool x11-utils xclip procps fonts-dejavu-core
+)
+test_packages=(
+    desktop-file-utils appstream nsis zip
+)
+
+wanted=("${build_packages[@]}")
+if [ "${1:-build}" = test ]; then
+    wanted+=("${test_packages[@]}")
+fi
+
+missing=()
+for p in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    echo "All needed Debian packages are installed."
+    exit 0
+fi
+
+echo "Installing missing Debian packages: ${missing[*]}"
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Run this as root (or with sudo) to install them." >&2
+    exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,90 @@
+#include "fixture.h"
+
+#include "gui/application.h"
+#include "gui/window.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace vardelume::testing {
+
+void PrintTo(const FormShape& s, std::ostream* os) {
+    *os << "{btn=" << s.btn << " U=" << s.uniformChosen << " G=" << s.gaussianChosen
+        << " uText=" << s.uTextShown << " gText=" << s.gTextShown
+        << " boundsShown=" << s.boundsShown << " boundsHidden=" << s.boundsHidden << " low='"
+        << s.low << "' high='" << s.high << "' count='" << s.count << "' output="
+        << s.output.size() << " chars, focus=" << s.focus << "}";
+}
+
+FormShape ShapeOf(const Window1& w) {
+    const bool all = w.lowTxt().Visible() && w.LowFld().Visible() && w.highTxt().Visible() &&
+                     w.HighFld().Visible();
+    const bool none = !w.lowTxt().Visible() && !w.LowFld().Visible() &&
+                      !w.highTxt().Visible() && !w.HighFld().Visible();
+    gui::Control* focused = drive::FocusedControl(const_cast<Window1&>(w));
+    return FormShape{
+        .btn = w.btn,
+        .uniformChosen = w.UBtn().Value(),
+        .gaussianChosen = w.GBtn().Value(),
+        .uTextShown = w.uText().Visible(),
+        .gTextShown = w.gText().Visible(),
+        .boundsShown = all,
+        .boundsHidden = none,
+        .low = w.LowFld().Text(),
+        .high = w.HighFld().Text(),
+        .count = w.repsFld().Text(),
+        .output = w.RandomFld().Text(),
+        .focus = focused ? focused->Name() : std::string(),
+    };
+}
+
+std::vector<std::string> Lines(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const auto end = text.find("\r\n");
+        if (end == std::string_view::npos) {
+            ADD_FAILURE() << "output does not end with a line break: '" << text << "'";
+            break;
+        }
+        const std::string_view line = text.substr(0, end);
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string_view::npos) << "stray line break";
+        lines.emplace_back(line);
+        text.remove_prefix(end + 2);
+    }
+    return lines;
+}
+
+// Closing one window may close others (the main window quits), so the list is read anew.
+void CloseAllWindows() {
+    for (;;) {
+        const auto& windows = gui::OpenWindows();
+        auto open = std::find_if(windows.begin(), windows.end(),
+                                 [](const gui::Window* w) { return !w->Closed(); });
+        if (open == windows.end())
+            break;
+        (*open)->Close();
+    }
+    drive::ProcessEvents(10);
+    drive::ResetQuitState();
+}
+
+void MainWindowTest::SetUp() {
+    drive::ResetQuitState();
+    window_ = &shared::Window1();
+    ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*window_); }, 5000));
+    ASSERT_TRUE(drive::WaitUntil([&] { return window_->Active(); }, 5000));
+    drive::ProcessEvents(10);
+}
+
+void MainWindowTest::TearDown() { CloseAllWindows(); }
+
+std::vector<std::string> MainWindowTest::Calculate() {
+    return drive::CollectMessageBoxes([&] { drive::Click(form().CalcBtn()); });
+}
+
+void MainWindowTest::TypeInto(gui::Control& field, std::string_view text) {
+    drive::Click(field);
+    drive::TypeText(field, text);
+}
+
+} // namespace vardelume::testing

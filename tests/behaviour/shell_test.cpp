@@ -1,0 +1,162 @@
+// Start-up, the about window, the menu bar and quitting.
+#include "fixture.h"
+
+#include "app/menu.h"
+#include "app/startup.h"
+#include "app/vardelume_app.h"
+#include "assets/file_types.h"
+
+#include "gui/application.h"
+#include "gui/window.h"
+
+#include <chrono>
+
+namespace vardelume::testing {
+namespace {
+
+bool MainWindowExists() {
+    for (gui::Window* w : gui::OpenWindows()) {
+        if (dynamic_cast<Window1*>(w) && !w->Closed())
+            return true;
+    }
+    return false;
+}
+
+AboutWnd* ExistingAboutWindow() {
+    for (gui::Window* w : gui::OpenWindows()) {
+        if (auto* about = dynamic_cast<AboutWnd*>(w); about && !about->Closed())
+            return about;
+    }
+    return nullptr;
+}
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override { drive::ResetQuitState(); }
+    void TearDown() override { CloseAllWindows(); }
+};
+
+TEST_F(ShellTest, StartupObjectsExistBeforeAnyWindow) {
+    EXPECT_EQ(&App(), gui::RegisteredApplication());
+    EXPECT_EQ(App().MenuBar, &shared::Menu());
+    EXPECT_EQ(App().Version().majorVersion, 3);
+    EXPECT_EQ(App().Version().shortVersion, "3.0");
+    EXPECT_EQ(App().Version().stageCode, 3);
+    EXPECT_EQ(App().Version().packageInfo, "Vardelume");
+    ASSERT_EQ(FileTypes::pAllFileTypes().size(), 1u);
+    EXPECT_EQ(FileTypes::pAllFileTypes()[0], &FileTypes::Text());
+    EXPECT_EQ(FileTypes::Text().MacType, "TEXT");
+    EXPECT_TRUE(FileTypes::Text().Extensions.empty());
+    EXPECT_TRUE(FileTypes::Text().MimeType.empty());
+}
+
+// Only the about window for the hand-over period (shortened by the suite), then the main
+// window, in front, with the about window hidden but still there.
+TEST_F(ShellTest, AboutWindowHandsOverToTheMainWindow) {
+    MakeDefaultView();
+    AboutWnd* about = ExistingAboutWindow();
+    ASSERT_NE(about, nullptr);
+    ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 2000));
+    EXPECT_FALSE(MainWindowExists());
+    ASSERT_TRUE(drive::WaitUntil(MainWindowExists, 2000));
+    EXPECT_EQ(ExistingAboutWindow(), about);
+    EXPECT_FALSE(about->Visible());
+    Window1& main = shared::Window1();
+    EXPECT_TRUE(drive::WaitUntil([&] { return main.Active(); }, 2000));
+    EXPECT_EQ(main.btn, 1);
+}
+
+TEST_F(ShellTest, KeyOrClickClosesTheAboutWindowAndNothingFollows) {
+    for (int byKey = 0; byKey < 2; ++byKey) {
+        MakeDefaultView();
+        AboutWnd* about = ExistingAboutWindow();
+        ASSERT_NE(about, nullptr);
+        ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 2000));
+        if (byKey)
+            drive::KeyInWindow(*about, U'q');
+        else
+            drive::Click(about->Canvas2()); // a press on a picture closes it too
+        EXPECT_EQ(ExistingAboutWindow(), nullptr);
+        drive::ProcessEvents(AboutWnd::kHandOverMs / 40 + 100);
+        EXPECT_FALSE(MainWindowExists());
+    }
+}
+
+// With no window left the program ends, with exit code 0, instead of running invisibly.
+TEST_F(ShellTest, ClosingTheStartupScreenEndsTheRun) {
+    gui::SetQuitWhenNoWindowsRemain(true);
+    MakeDefaultView();
+    AboutWnd* about = ExistingAboutWindow();
+    ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 2000));
+    drive::KeyInWindow(*about, U'x');
+    gui::SetQuitWhenNoWindowsRemain(false);
+    EXPECT_EQ(drive::ExitCodeRequested(), 0);
+}
+
+TEST_F(ShellTest, MenuBarShowsFileAndEdit) {
+    MakeDefaultView();
+    AboutWnd* about = ExistingAboutWindow();
+    ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 2000));
+    const std::vector<std::string> expected{
+        "File",  "  Quit", "Edit",  "  Undo",  "  -",
+        "  Cut", "  Copy", "  Paste", "  Clear", "  About Vardelume"};
+    EXPECT_EQ(drive::MenuTexts(*about), expected);
+}
+
+TEST_F(ShellTest, QuitFromTheAboutWindowEndsTheRun) {
+    MakeDefaultView();
+    AboutWnd* about = ExistingAboutWindow();
+    ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 2000));
+    drive::PressShortcut(*about, nullptr, "Ctrl+Q");
+    EXPECT_EQ(drive::ExitCodeRequested(), 0);
+    EXPECT_FALSE(MainWindowExists());
+}
+
+TEST_F(MainWindowTest, AboutShowsTheSameHiddenWindowAgain) {
+    AboutWnd* hidden = ExistingAboutWindow();
+    ASSERT_NE(hidden, nullptr); // made and hidden by the main window's opening
+    EXPECT_TRUE(drive::MenuItemEnabled(form(), "AppleAboutVardelume"));
+    drive::ChooseMenuItem(form(), "AppleAboutVardelume");
+    EXPECT_EQ(ExistingAboutWindow(), hidden);
+    EXPECT_TRUE(hidden->Visible());
+    EXPECT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*hidden); }, 2000));
+}
+
+TEST_F(MainWindowTest, CopyFromTheOutputArea) {
+    TypeInto(form().LowFld(), "0");
+    TypeInto(form().HighFld(), "2");
+    form().repsFld().SetText("3");
+    EXPECT_TRUE(Calculate().empty());
+    const std::string numbers = form().RandomFld().Text();
+    drive::Click(form().RandomFld());
+    drive::SetClipboardText("");
+    drive::SelectAll(form().RandomFld());
+    drive::PressShortcut(form(), &form().RandomFld(), "Ctrl+C");
+    // The clipboard holds the platform's line breaks; the lines themselves must be the same.
+    std::string copied;
+    for (char ch : drive::ClipboardText()) {
+        if (ch == '\n' && (copied.empty() || copied.back() != '\r'))
+            copied += '\r';
+        copied += ch;
+    }
+    EXPECT_EQ(Lines(copied), Lines(numbers));
+    drive::SetClipboardText("");
+    drive::SelectAll(form().RandomFld());
+    drive::ChooseMenuItem(form(), "EditCopy");
+    EXPECT_FALSE(drive::ClipboardText().empty());
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowQuitsWithZero) {
+    drive::CloseByUser(form());
+    EXPECT_EQ(drive::ExitCodeRequested(), 0);
+    EXPECT_FALSE(MainWindowExists());
+}
+
+TEST_F(MainWindowTest, CtrlQQuitsWithZero) {
+    drive::PressShortcut(form(), &form().LowFld(), "Ctrl+Q");
+    EXPECT_EQ(drive::ExitCodeRequested(), 0);
+    EXPECT_FALSE(MainWindowExists());
+}
+
+} // namespace
+} // namespace vardelume::testing
