@@ -13,6 +13,7 @@ SYSTEM_DLLS = {
     "oleaut32.dll", "shell32.dll", "shlwapi.dll", "advapi32.dll", "msvcrt.dll", "uxtheme.dll",
     "windowscodecs.dll", "bcrypt.dll", "ws2_32.dll", "version.dll", "imm32.dll", "winmm.dll",
     "psapi.dll", "dwmapi.dll", "ntdll.dll", "rpcrt4.dll", "secur32.dll", "crypt32.dll",
+    "msimg32.dll", "winspool.drv", "comdlg32.dll",
 }
 
 IMAGE_FILE_MACHINE_AMD64 = 0x8664
