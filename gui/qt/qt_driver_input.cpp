@@ -55,6 +55,10 @@ KeyStroke StrokeFor(char32_t ch) {
         break;
     }
     const QString text = QString::fromUcs4(&ch, 1);
+    // Other control characters have no key of their own (QTest's table asserts on them); they
+    // arrive as text alone, as from an input method.
+    if (ch < 0x20)
+        return {Qt::Key_unknown, text};
     if (ch < 0x80)
         return {QTest::asciiToKey(static_cast<char>(ch)), text};
     if (ch <= 0xffff)

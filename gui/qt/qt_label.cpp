@@ -4,7 +4,11 @@
 #include "qt_text.h"
 #include "qt_window.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace gui::qt {
 
@@ -19,9 +23,24 @@ QtLabel::QtLabel(QtWindow& window, Control& owner, const ControlSettings& settin
     setText(settings.text);
 }
 
+// A caption is never cut off: where the platform's font is wider than the layout allows, the
+// label's font steps down (to no less than 8 pixels) until every line fits its width.
 void QtLabel::setText(std::string_view text) {
     caption_ = text;
-    label_->setText(LayerToQtLines(text));
+    const QString lines = LayerToQtLines(text);
+    label_->setText(lines);
+    QFont font = label_->font();
+    while (font.pixelSize() > 8) {
+        const QFontMetrics metrics(font);
+        const QStringList parts = lines.split(QLatin1Char('\n'));
+        const bool fits = std::all_of(parts.begin(), parts.end(), [&](const QString& line) {
+            return metrics.horizontalAdvance(line) <= label_->width();
+        });
+        if (fits)
+            break;
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    label_->setFont(font);
 }
 
 } // namespace gui::qt

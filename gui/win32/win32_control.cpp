@@ -62,7 +62,7 @@ void Win32Control::create(const wchar_t* className, DWORD style, DWORD exStyle,
                             kind_ == ControlKind::Rectangle;
     ::SetWindowPos(hwnd_, decoration ? HWND_BOTTOM : HWND_TOP, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    ::SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(window_.font(fontSize_, bold_)),
+    ::SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(window_.font(layoutFontSize(), bold_)),
                    FALSE);
 }
 
@@ -73,7 +73,7 @@ void Win32Control::applyLayout() {
     ::SetWindowPos(hwnd_, nullptr, ScaleForDpi(bounds_.left, dpi), ScaleForDpi(bounds_.top, dpi),
                    ScaleForDpi(bounds_.width, dpi), ScaleForDpi(bounds_.height, dpi),
                    SWP_NOZORDER | SWP_NOACTIVATE);
-    ::SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(window_.font(fontSize_, bold_)),
+    ::SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(window_.font(layoutFontSize(), bold_)),
                    TRUE);
 }
 

@@ -62,6 +62,11 @@ class Win32Control : public NativeControl {
     // Runs a program handler; false when this control was destroyed meanwhile.
     template <class F> bool raise(F&& handler);
     static DWORD AlignStyle(Align align, DWORD left, DWORD center, DWORD right);
+    // The font size the control shows at the window's DPI; labels step it down to fit.
+    virtual int layoutFontSize() const { return fontSize_; }
+    int fontSize() const { return fontSize_; }
+    bool bold() const { return bold_; }
+    const Rect& bounds() const { return bounds_; }
     // The backend's own window classes (canvas, rectangle), registered on first use.
     static const wchar_t* RegisterOwnClass(const wchar_t* name);
 

@@ -16,9 +16,19 @@ class Win32GroupBox final : public Win32Control {
     }
 
     // The frame never takes a click: presses go to what lies beneath, as over a label.
+    // The frame paints only its border and caption, so its inside is filled with the
+    // window's background first; otherwise whatever was on screen before shows through.
     LRESULT onMessage(UINT msg, WPARAM wp, LPARAM lp) override {
         if (msg == WM_NCHITTEST)
             return HTTRANSPARENT;
+        if (msg == WM_PAINT) {
+            RECT client{};
+            ::GetClientRect(hwnd_, &client);
+            if (HDC dc = ::GetDC(hwnd_)) {
+                ::FillRect(dc, &client, window_.backgroundBrush());
+                ::ReleaseDC(hwnd_, dc);
+            }
+        }
         return callDefault(msg, wp, lp);
     }
 };

@@ -15,8 +15,41 @@ class Win32Label final : public Win32Control {
         const DWORD align =
             settings.multiline ? AlignStyle(settings.align, SS_LEFT, SS_CENTER, SS_RIGHT)
                                : AlignStyle(settings.align, SS_LEFTNOWORDWRAP, SS_CENTER, SS_RIGHT);
+        caption_ = settings.text;
         create(WC_STATICW, SS_NOPREFIX | align | (settings.visible ? WS_VISIBLE : 0), 0,
                settings.text);
+    }
+
+    // A caption is never cut off or wrapped where the layout meant one line: where the
+    // platform's font is wider than the layout allows, the size steps down until every line
+    // fits (to no less than 8 units).
+    int layoutFontSize() const override {
+        const UINT dpi = window_.dpi();
+        const int width = ScaleForDpi(bounds().width, dpi);
+        std::wstring text = Widen(caption_);
+        int size = fontSize();
+        HDC dc = ::GetDC(hwnd_);
+        if (!dc)
+            return size;
+        for (; size > 8; --size) {
+            HGDIOBJ old = ::SelectObject(dc, window_.font(size, bold()));
+            bool fits = true;
+            for (std::size_t start = 0; start <= text.size();) {
+                std::size_t end = text.find(L"\r\n", start);
+                if (end == std::wstring::npos)
+                    end = text.size();
+                SIZE extent{};
+                ::GetTextExtentPoint32W(dc, text.c_str() + start, static_cast<int>(end - start),
+                                        &extent);
+                fits = fits && extent.cx <= width;
+                start = end + 2;
+            }
+            ::SelectObject(dc, old);
+            if (fits)
+                break;
+        }
+        ::ReleaseDC(hwnd_, dc);
+        return size;
     }
 
     HBRUSH onCtlColor(HDC dc) override {
@@ -28,6 +61,9 @@ class Win32Label final : public Win32Control {
         ::SetBkColor(dc, window_.backgroundColor());
         return window_.backgroundBrush();
     }
+
+  private:
+    std::string caption_;
 };
 } // namespace
 

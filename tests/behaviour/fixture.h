@@ -15,6 +15,10 @@ namespace vardelume::testing {
 
 namespace drive = gui::testing;
 
+// The suite runs timers this many times faster than the program: the start-up screen hands
+// over after half a second, long enough to be seen on a loaded machine.
+inline constexpr int kTimerDivisor = 8;
+
 // What the form shows, as a user would read it off the window.
 struct FormShape {
     std::int64_t btn = 0;

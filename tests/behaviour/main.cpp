@@ -1,6 +1,7 @@
 // The behaviour suite's entry: the real toolkit, the application shell set up as start-up sets
 // it up (application object, menu bar), then the tests, each with fresh windows.
 #include "app/startup.h"
+#include "fixture.h"
 
 #include "gui/application.h"
 #include "gui/testing/driver.h"
@@ -10,8 +11,7 @@
 int main(int argc, char** argv) {
     gui::testing::InitToolkit(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    // The start-up screen hands over after a fortieth of its period, to keep the suite fast.
-    gui::testing::SetTimerDivisor(40);
+    gui::testing::SetTimerDivisor(vardelume::testing::kTimerDivisor);
     vardelume::EarlyStartup();
     // Tests close every window between cases; the quit rule is checked by its own test.
     gui::SetQuitWhenNoWindowsRemain(false);

@@ -56,13 +56,13 @@ TEST_F(ShellTest, AboutWindowHandsOverToTheMainWindow) {
     MakeDefaultView();
     AboutWnd* about = ExistingAboutWindow();
     ASSERT_NE(about, nullptr);
-    ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 2000));
+    ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 5000));
     EXPECT_FALSE(MainWindowExists());
-    ASSERT_TRUE(drive::WaitUntil(MainWindowExists, 2000));
+    ASSERT_TRUE(drive::WaitUntil(MainWindowExists, 5000));
     EXPECT_EQ(ExistingAboutWindow(), about);
     EXPECT_FALSE(about->Visible());
     Window1& main = shared::Window1();
-    EXPECT_TRUE(drive::WaitUntil([&] { return main.Active(); }, 2000));
+    EXPECT_TRUE(drive::WaitUntil([&] { return main.Active(); }, 5000));
     EXPECT_EQ(main.btn, 1);
 }
 
@@ -71,13 +71,13 @@ TEST_F(ShellTest, KeyOrClickClosesTheAboutWindowAndNothingFollows) {
         MakeDefaultView();
         AboutWnd* about = ExistingAboutWindow();
         ASSERT_NE(about, nullptr);
-        ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 2000));
+        ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 5000));
         if (byKey)
             drive::KeyInWindow(*about, U'q');
         else
             drive::Click(about->Canvas2()); // a press on a picture closes it too
         EXPECT_EQ(ExistingAboutWindow(), nullptr);
-        drive::ProcessEvents(AboutWnd::kHandOverMs / 40 + 100);
+        drive::ProcessEvents(AboutWnd::kHandOverMs / kTimerDivisor + 200);
         EXPECT_FALSE(MainWindowExists());
     }
 }
@@ -87,7 +87,7 @@ TEST_F(ShellTest, ClosingTheStartupScreenEndsTheRun) {
     gui::SetQuitWhenNoWindowsRemain(true);
     MakeDefaultView();
     AboutWnd* about = ExistingAboutWindow();
-    ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 2000));
+    ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 5000));
     drive::KeyInWindow(*about, U'x');
     gui::SetQuitWhenNoWindowsRemain(false);
     EXPECT_EQ(drive::ExitCodeRequested(), 0);
@@ -96,7 +96,7 @@ TEST_F(ShellTest, ClosingTheStartupScreenEndsTheRun) {
 TEST_F(ShellTest, MenuBarShowsFileAndEdit) {
     MakeDefaultView();
     AboutWnd* about = ExistingAboutWindow();
-    ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 2000));
+    ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 5000));
     const std::vector<std::string> expected{
         "File",  "  Quit", "Edit",  "  Undo",  "  -",
         "  Cut", "  Copy", "  Paste", "  Clear", "  About Vardelume"};
@@ -106,7 +106,7 @@ TEST_F(ShellTest, MenuBarShowsFileAndEdit) {
 TEST_F(ShellTest, QuitFromTheAboutWindowEndsTheRun) {
     MakeDefaultView();
     AboutWnd* about = ExistingAboutWindow();
-    ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 2000));
+    ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 5000));
     drive::PressShortcut(*about, nullptr, "Ctrl+Q");
     EXPECT_EQ(drive::ExitCodeRequested(), 0);
     EXPECT_FALSE(MainWindowExists());
@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, AboutShowsTheSameHiddenWindowAgain) {
     drive::ChooseMenuItem(form(), "AppleAboutVardelume");
     EXPECT_EQ(ExistingAboutWindow(), hidden);
     EXPECT_TRUE(hidden->Visible());
-    EXPECT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*hidden); }, 2000));
+    EXPECT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*hidden); }, 5000));
 }
 
 TEST_F(MainWindowTest, CopyFromTheOutputArea) {

@@ -1,0 +1,144 @@
+# Drives the built program as a user would, on a private X display: Xvfb for the screen,
+# xdotool for keys and clicks, xclip for the clipboard. Sourced by the fault scripts.
+#
+#   session_require TOOL...           exits with 77 (test skipped) when a tool is missing
+#   session_display                   starts Xvfb on a free display and exports DISPLAY
+#   session_start DIR [WRAPPER...]    starts DIR/vardelume (under WRAPPER), stderr to DIR/stderr
+#   session_main_window               waits for the main window; sets WINDOW and MENU_HEIGHT
+#   session_calculate LOW HIGH COUNT  types a uniform request and clicks Calculate
+#   session_output                    prints the output area's text, by Select All and Copy
+#   session_quit                      presses Ctrl+Q, waits for the end; sets PROGRAM_STATUS
+#
+# The main window's form is 480 x 540 layout units under the menu bar; at the display's scale
+# of 1 a unit is a pixel, so the controls are found at the places the form gives them.
+
+PROGRAM_PID=
+XVFB_PID=
+WINDOW=
+MENU_HEIGHT=0
+PROGRAM_STATUS=
+
+session_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+session_require() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+            exit 77
+        fi
+    done
+}
+
+session_cleanup() {
+    if [ -n "$PROGRAM_PID" ] && kill -0 "$PROGRAM_PID" 2>/dev/null; then
+        kill "$PROGRAM_PID" 2>/dev/null
+        wait "$PROGRAM_PID" 2>/dev/null
+    fi
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+    fi
+}
+trap session_cleanup EXIT
+
+# Another test may start its own Xvfb at the same moment: a display whose server does not come
+# up is passed over.
+session_display() {
+    local n tries
+    for n in $(seq 91 160); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        for tries in $(seq 50); do
+            if ! kill -0 "$XVFB_PID" 2>/dev/null; then
+                break
+            fi
+            if DISPLAY=":$n" xdotool getmouselocation >/dev/null 2>&1; then
+                export DISPLAY=":$n"
+                return 0
+            fi
+            sleep 0.1
+        done
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+        XVFB_PID=
+    done
+    session_fail "no X display could be started"
+}
+
+session_start() {
+    local dir=$1
+    shift
+    (cd "$dir" && exec env QT_QPA_PLATFORM=xcb "$@" "$dir/vardelume" 2>"$dir/stderr") &
+    PROGRAM_PID=$!
+}
+
+# The about window comes first and hands over after four seconds.
+session_main_window() {
+    local tries height
+    WINDOW=
+    for tries in $(seq 300); do
+        WINDOW=$(xdotool search --onlyvisible --name '^Random Number Generator$' 2>/dev/null |
+                 head -n 1)
+        [ -n "$WINDOW" ] && break
+        kill -0 "$PROGRAM_PID" 2>/dev/null || session_fail "the program ended before its main window showed"
+        sleep 0.1
+    done
+    [ -n "$WINDOW" ] || session_fail "the main window did not show within 30 s"
+    height=$(xdotool getwindowgeometry --shell "$WINDOW" | sed -n 's/^HEIGHT=//p')
+    MENU_HEIGHT=$((height - 540))
+    [ "$MENU_HEIGHT" -ge 0 ] || session_fail "the main window is $height pixels high"
+    # Without a window manager the keyboard goes where the pointer is.
+    xdotool mousemove --window "$WINDOW" 240 $((MENU_HEIGHT + 90))
+    xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
+    sleep 0.3
+}
+
+# A click at a point of the form (layout units, below the menu bar).
+session_click() {
+    xdotool mousemove --window "$WINDOW" "$1" $(($2 + MENU_HEIGHT)) click 1
+    sleep 0.2
+}
+
+session_type_into() {
+    session_click "$1" "$2"
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$3"
+    sleep 0.2
+}
+
+session_calculate() {
+    session_type_into 140 254 "$1" # LowFld
+    session_type_into 140 284 "$2" # HighFld
+    session_type_into 257 138 "$3" # repsFld
+    session_click 75 500          # CalcBtn
+    sleep 0.5
+}
+
+# Copied text carries "\n" breaks; each line is printed on its own.
+session_output() {
+    session_click 385 290 # RandomFld
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    xclip -o -selection clipboard 2>/dev/null | tr -d '\r'
+}
+
+session_quit() {
+    local tries
+    xdotool mousemove --window "$WINDOW" 240 $((MENU_HEIGHT + 90))
+    xdotool key ctrl+q
+    for tries in $(seq 100); do
+        kill -0 "$PROGRAM_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$PROGRAM_PID" 2>/dev/null; then
+        session_fail "the program is still running 10 s after Ctrl+Q"
+    fi
+    PROGRAM_STATUS=0
+    wait "$PROGRAM_PID" || PROGRAM_STATUS=$?
+    PROGRAM_PID=
+}

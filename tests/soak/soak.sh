@@ -1,0 +1,214 @@
+#!/usr/bin/env bash
+# Soak: thousands of random real-input actions on the running program under a private Xvfb,
+# with a check every so often that it still answers a Calculate correctly, and its memory
+# sampled throughout. Not part of ctest; run it by hand:
+#
+#   tests/soak/soak.sh linux|wine [-b BUILD_DIR] [-n ACTIONS] [-c CHECK_EVERY] [-s SEED] [-d DELAY]
+#
+#   linux  runs BUILD_DIR/app/vardelume     (default BUILD_DIR build/linux)
+#   wine   runs BUILD_DIR/app/Vardelume.exe (default BUILD_DIR build/windows) in a wine prefix
+#          of its own, BUILD_DIR/soak-wine-prefix (SOAK_WINEPREFIX overrides)
+#   -n     actions, default 10000; -c actions between checks, default 200; -s seed for the
+#          action sequence; -d seconds to wait after each action, default 0
+#
+# Prints the actions done, the elapsed time and the resident memory (start, peak, end) of the
+# program's process, and ends it with Ctrl+Q, which must give exit code 0.
+set -uo pipefail
+
+SOAK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+readonly SOAK_ROOT
+here="$SOAK_ROOT/tests/soak"
+
+backend=${1:-}
+shift || true
+build="" actions=10000 check_every=200 seed=$$ delay=0
+while getopts "b:n:c:s:d:" opt; do
+    case "$opt" in
+    b) build=$OPTARG ;;
+    n) actions=$OPTARG ;;
+    c) check_every=$OPTARG ;;
+    s) seed=$OPTARG ;;
+    d) delay=$OPTARG ;;
+    *) exit 2 ;;
+    esac
+done
+case "$backend" in
+linux) build=${build:-$SOAK_ROOT/build/linux} ;;
+wine) build=${build:-$SOAK_ROOT/build/windows} ;;
+*)
+    sed -n '2,14p' "$0" >&2
+    exit 2
+    ;;
+esac
+build=$(realpath "$build")
+
+. "$SOAK_ROOT/tests/e2e/linux_x11.sh"
+. "$here/soak_backends.sh"
+. "$here/soak_actions.sh"
+
+readonly kMain="Random Number Generator"
+readonly kNothing="<nothing copied>"
+work=$(mktemp -d)
+recent=()
+
+cleanup() {
+    if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
+        kill "$APP_PID" 2>/dev/null || true
+        wait "$APP_PID" 2>/dev/null || true
+    fi
+    backend_stop
+    x11_stop_display
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL after $done_actions actions: $*" >&2
+    echo "last actions: ${recent[*]}" >&2
+    [ -s "$work/program.log" ] && { echo "program output:" >&2; tail -n 30 "$work/program.log" >&2; }
+    exit 1
+}
+
+rss_start=0 rss_peak=0 rss_now=0
+sample_rss() {
+    rss_now=$(awk '/^VmRSS:/ { print $2 }' "/proc/$APP_PID/status" 2>/dev/null) || return 0
+    [ -n "$rss_now" ] || return 0
+    ((rss_now > rss_peak)) && rss_peak=$rss_now
+    return 0
+}
+
+# All the text of the output area, read through the clipboard.
+read_output() {
+    local text tries=0
+    x11_set_clipboard "$kNothing"
+    point_in RandomFld
+    xdotool mousemove --window "$MAIN" $(at $PX $PY) click 1 key ctrl+a ctrl+c
+    while :; do
+        text=$(x11_clipboard)
+        [ "$text" != "$kNothing" ] || [ $tries -ge 20 ] && break
+        sleep 0.05
+        tries=$((tries + 1))
+    done
+    [ "$text" = "$kNothing" ] && text=""
+    printf '%s' "$text" | tr -d '\r'
+}
+
+# One request with a known answer, after Clear: a uniform one from 2 to 7 on odd checks, a
+# Gaussian one on even checks. Returns 0 when the output area lists exactly the expected lines.
+probe() {
+    local kind=$1 count=$2 text lines bad deadline
+    click_control ClearBtn
+    if [ "$kind" = uniform ]; then
+        xdotool type --delay 1 2
+        xdotool key Tab
+        xdotool type --delay 1 7
+    else
+        click_control GBtn
+    fi
+    set_count "$count"
+    click_control CalcBtn
+    deadline=$(($(x11_now_ms) + 5000))
+    while :; do
+        text=$(read_output)
+        lines=$(printf '%s\n' "$text" | grep -c . || true)
+        [ "$lines" -ge "$count" ] || [ "$(x11_now_ms)" -gt "$deadline" ] && break
+        sleep 0.1
+    done
+    if [ "$lines" -ne "$count" ]; then
+        probe_error="$kind request for $count lines listed $lines"
+        return 1
+    fi
+    if [ "$kind" = uniform ]; then
+        bad=$(printf '%s\n' "$text" | grep -v -x -E '[2-7]' | head -n 1 || true)
+    else
+        bad=$(printf '%s\n' "$text" | grep -v -E '^[+-]([1-9][0-9]?)?\.[0-9]{6}$' | head -n 1 || true)
+    fi
+    if [ -n "$bad" ]; then
+        probe_error="$kind request listed \"$bad\""
+        return 1
+    fi
+}
+
+checks=0 probe_ms_max=0
+check_responsive() {
+    local kind=gaussian count attempt started took
+    checks=$((checks + 1))
+    ((checks % 2)) && kind=uniform
+    rnd 3 12
+    count=$R
+    for attempt in 1 2 3; do
+        xdotool key Escape
+        sleep 0.2
+        dismiss_windows || fail "a message box or the about window does not close"
+        [ -n "$(x11_window "$kMain")" ] || fail "the main window is gone"
+        x11_focus "$MAIN"
+        started=$(x11_now_ms)
+        if probe "$kind" "$count"; then
+            took=$(($(x11_now_ms) - started))
+            ((took > probe_ms_max)) && probe_ms_max=$took
+            sample_rss
+            printf 'check %d at %d actions: %s request of %d lines answered in %d ms, RSS %d kB\n' \
+                "$checks" "$done_actions" "$kind" "$count" "$took" "$rss_now"
+            return 0
+        fi
+        echo "check $checks, attempt $attempt: $probe_error" >&2
+    done
+    fail "no correct answer to a Calculate in three attempts: $probe_error"
+}
+
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xclip >/dev/null || {
+    echo "needs Xvfb, xdotool and xclip (scripts/install-deps.sh installs them)" >&2
+    exit 1
+}
+done_actions=0
+RANDOM=$seed
+x11_start_display || exit 1
+backend_start "$backend" "$build" "$work/program.log" || exit 1
+MAIN=$(x11_wait_window "$kMain" 60) || fail "the main window did not appear"
+x11_content_origin "$MAIN" || fail "cannot place the form in the main window"
+sleep 1
+sample_rss
+rss_start=$rss_now
+rss_peak=$rss_now
+echo "soak: $backend, $actions actions, check every $check_every, seed $seed, pid $APP_PID," \
+    "display $DISPLAY, RSS at start $rss_start kB"
+
+began=$(date +%s)
+for ((done_actions = 1; done_actions <= actions; done_actions++)); do
+    random_action
+    recent=("${recent[@]: -19}" "$ACTION")
+    kill -0 "$APP_PID" 2>/dev/null || fail "the program ended during \"$ACTION\""
+    dismiss_windows || fail "a message box or the about window does not close"
+    ((done_actions % 50)) || sample_rss
+    ((done_actions % check_every)) || check_responsive
+    [ "$delay" = 0 ] || sleep "$delay"
+done
+done_actions=$actions
+
+# The end: Ctrl+Q on the main window, exit code 0.
+xdotool key Escape
+sleep 0.2
+dismiss_windows || fail "a message box or the about window does not close"
+sample_rss
+rss_end=$rss_now
+x11_focus "$MAIN"
+xdotool key ctrl+q
+deadline=$(($(x11_now_ms) + 30000))
+while kill -0 "$APP_PID" 2>/dev/null && [ "$(x11_now_ms)" -lt "$deadline" ]; do
+    sleep 0.1
+done
+kill -0 "$APP_PID" 2>/dev/null && fail "still running 30 s after Ctrl+Q"
+rc=0
+wait "$APP_PID" || rc=$?
+APP_PID=""
+elapsed=$(($(date +%s) - began))
+
+echo "actions done:     $actions ($checks checks, slowest check $probe_ms_max ms)"
+echo "elapsed:          $((elapsed / 60)) min $((elapsed % 60)) s"
+echo "RSS start/peak/end: $rss_start / $rss_peak / $rss_end kB"
+echo "calculations $((STAT[calculations])), message boxes closed $((STAT[messages])), citations" \
+    "$((STAT[citations])), about shown $((STAT[about_shown])) (missed $((STAT[about_missed]))), pastes" \
+    "$((STAT[pastes])), Edit menu items $((STAT[menu_items]))"
+echo "exit code after Ctrl+Q: $rc"
+[ "$rc" -eq 0 ] || fail "exit code $rc after Ctrl+Q"
+echo "soak passed"
