@@ -1,22 +1,37 @@
-// Long runs in the real main window of this build's toolkit: time per run, lines per second,
-// peak memory above the idle program, the largest gap between two visible updates and the
-// latency of a Clear clicked mid-run; then the core alone (the floor) and a plain per-line
-// append with a full event pass after each line (the baseline), as ratios.
+// Long runs in the real main window of this build's toolkit: time per run (to the handler's
+// return, and until the last line is on screen), lines per second, peak memory above the idle
+// program, the largest gap between two visible updates of the output area, and how long a
+// click on Clear or the close box waits while a run is under way; then the core alone (the
+// floor) and a plain per-line append with a full event pass after each line (the baseline).
+//
+// What is visible is what the toolkit has drawn, and it draws only when its event loop runs;
+// both backends bring the output area up to date before an event pass handles anything. So
+// the watch below is a timer, whose ticks come only from event passes: a tick that finds the
+// output text changed marks a visible update. The timer asks nothing of the run, so the run is
+// paced by the backend alone (a task that posts itself again would keep every pass busy).
+//
+// A user's click arrives at any moment, usually while the run is busy between two passes, and
+// waits for the next pass. So clicks are planned at fixed moments; the first tick after one
+// clicks the real button (or the close box) and the latency is taken from the planned moment
+// to the click having been handled.
 #include "app/startup.h"
 #include "main_window/window1.h"
 #include "process_memory.h"
 
 #include "gui/application.h"
-#include "gui/backend.h"
 #include "gui/testing/driver.h"
+#include "gui/timer.h"
 #include "gui/window.h"
 #include "sampling/draw.h"
 #include "sampling/random_source.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,59 +39,132 @@ namespace {
 namespace drive = gui::testing;
 using Clock = std::chrono::steady_clock;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+// The timers of this process run this many times faster than asked (see main).
+constexpr int kTimerDivisor = 40;
+constexpr int kTickMs = 5;
+
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 struct RunFigures {
-    double ms = 0;
+    double ms = 0;      // the click to the handler's return
+    double shownMs = 0; // the click until every line is on screen
     double maxGapMs = 0;
-    double clearLatencyMs = -1;
+    double userMs = -1; // the slowest of the user's clicks, from its moment to handled
     std::size_t peakBytes = 0;
+    std::size_t finalChars = 0;
 };
 
-// Samples every event-loop pass during a run: each pass is when the window repaints.
-class PassWatch {
-public:
-    explicit PassWatch(bool clickClear, vardelume::Window1& window)
-        : clickClear_(clickClear), window_(window) {}
-    void Start() {
-        last_ = start_ = Clock::now();
-        running_ = true;
-        Post();
+enum class UserAction { None, Clear, Close };
+
+// The planned moments of the user's clicks. One counts as made at the first tick after it.
+class UserClicks {
+  public:
+    UserClicks(Clock::time_point start, const std::vector<int>& atMs) {
+        for (int ms : atMs)
+            moments_.push_back(start + std::chrono::milliseconds(ms));
     }
-    void Stop() { running_ = false; }
+    // The moment of a click due now and not yet made, if there is one.
+    std::optional<Clock::time_point> Take(Clock::time_point now) {
+        if (next_ >= moments_.size() || moments_[next_] > now)
+            return std::nullopt;
+        const Clock::time_point moment = moments_[next_];
+        // Moments that passed while the program was busy make one click, not several.
+        while (next_ < moments_.size() && moments_[next_] <= now)
+            ++next_;
+        return moment;
+    }
+
+  private:
+    std::vector<Clock::time_point> moments_;
+    std::size_t next_ = 0;
+};
+
+class PassWatch {
+  public:
+    PassWatch(vardelume::Window1& window, UserAction action, Clock::time_point start)
+        : window_(window), action_(action), start_(start), lastUpdate_(start),
+          clicks_(start, action == UserAction::Clear   ? std::vector<int>{150, 450, 750, 1050}
+                         : action == UserAction::Close ? std::vector<int>{300}
+                                                       : std::vector<int>{}) {
+        timer_.onAction = [this] { Tick(); };
+        timer_.Start();
+    }
+    ~PassWatch() { timer_.Stop(); }
+    PassWatch(const PassWatch&) = delete;
+    PassWatch& operator=(const PassWatch&) = delete;
+
+    // After the handler returned: the rest is put on screen, which ends the last gap.
+    void Finish(Clock::time_point returned) {
+        timer_.Stop();
+        figures.ms = Ms(returned - start_);
+        if (!window_.Closed()) {
+            drive::ProcessEvents(0);
+            const auto shown = Clock::now();
+            figures.shownMs = Ms(shown - start_);
+            figures.finalChars = window_.RandomFld().Text().size();
+            if (figures.finalChars != lastChars_)
+                figures.maxGapMs = std::max(figures.maxGapMs, Ms(shown - lastUpdate_));
+        } else {
+            figures.shownMs = figures.ms;
+        }
+        if (action_ == UserAction::Close && closedAt_)
+            figures.userMs = Ms(returned - *closedAt_);
+    }
     RunFigures figures;
 
-private:
-    void Post() {
-        gui::Backend().post([this] { Pass(); });
-    }
-    void Pass() {
-        if (!running_)
+  private:
+    void Tick() {
+        if (window_.Closed())
             return;
         const auto now = Clock::now();
-        figures.maxGapMs = std::max(figures.maxGapMs, Ms(now - last_));
         figures.peakBytes = std::max(figures.peakBytes, ResidentBytes());
-        last_ = now;
-        if (clickClear_ && !clearAsked_ && Ms(now - start_) > 100) {
-            clearAsked_ = true;
-            const auto asked = now;
-            gui::Backend().post([this, asked] {
-                figures.clearLatencyMs = Ms(Clock::now() - asked);
-                drive::Click(window_.ClearBtn());
-            });
+        const std::size_t chars = window_.RandomFld().Text().size();
+        if (chars != lastChars_) {
+            figures.maxGapMs = std::max(figures.maxGapMs, Ms(now - lastUpdate_));
+            lastUpdate_ = now;
+            lastChars_ = chars;
         }
-        Post();
+        if (const auto clickedAt = clicks_.Take(now)) {
+            if (action_ == UserAction::Close) {
+                closedAt_ = clickedAt;
+                drive::CloseByUser(window_);
+                return;
+            }
+            drive::Click(window_.ClearBtn());
+            const auto handled = Clock::now();
+            if (window_.RandomFld().Text().empty())
+                figures.userMs = std::max(figures.userMs, Ms(handled - *clickedAt));
+            lastUpdate_ = handled;
+            lastChars_ = 0;
+        }
+        timer_.Start();
     }
-    bool clickClear_;
+
     vardelume::Window1& window_;
-    bool running_ = false;
-    bool clearAsked_ = false;
-    Clock::time_point start_, last_;
+    UserAction action_;
+    Clock::time_point start_, lastUpdate_;
+    std::size_t lastChars_ = 0;
+    std::optional<Clock::time_point> closedAt_;
+    gui::Timer timer_{"watch", {.periodMs = kTickMs * kTimerDivisor, .singleShot = true}};
+    UserClicks clicks_;
 };
 
+// Closing the main window quits, which closes the others too: the list is read anew each time.
+void CloseAll() {
+    for (;;) {
+        const auto& windows = gui::OpenWindows();
+        auto open = std::find_if(windows.begin(), windows.end(),
+                                 [](const gui::Window* w) { return !w->Closed(); });
+        if (open == windows.end())
+            return;
+        (*open)->Close();
+    }
+}
+
 vardelume::Window1& FreshWindow(bool gaussian) {
-    for (gui::Window* w : std::vector<gui::Window*>(gui::OpenWindows()))
-        w->Close();
+    CloseAll();
     drive::ProcessEvents(20);
     drive::ResetQuitState();
     vardelume::Window1& w = vardelume::shared::Window1();
@@ -88,27 +176,30 @@ vardelume::Window1& FreshWindow(bool gaussian) {
     return w;
 }
 
-RunFigures TimedRun(bool gaussian, int count, bool clickClear) {
+RunFigures TimedRun(bool gaussian, int count, UserAction action) {
     vardelume::Window1& w = FreshWindow(gaussian);
     w.repsFld().SetText(std::to_string(count));
     drive::ProcessEvents(50);
     const std::size_t idle = ResidentBytes();
-    PassWatch watch(clickClear, w);
-    watch.Start();
     const auto t0 = Clock::now();
+    PassWatch watch(w, action, t0);
     drive::Click(w.CalcBtn());
-    const auto t1 = Clock::now();
-    watch.Stop();
+    watch.Finish(Clock::now());
     RunFigures f = watch.figures;
-    f.ms = Ms(t1 - t0);
+    f.peakBytes = std::max(f.peakBytes, ResidentBytes());
     f.peakBytes = f.peakBytes > idle ? f.peakBytes - idle : 0;
     return f;
 }
 
+sampling::SamplePlan Plan(bool gaussian, int count) {
+    return {.kind = gaussian ? sampling::SampleKind::Gaussian : sampling::SampleKind::Uniform,
+            .low = 1,
+            .high = 100,
+            .count = count};
+}
+
 double CoreFloorMs(bool gaussian, int count) {
-    sampling::SamplePlan plan{.kind = gaussian ? sampling::SampleKind::Gaussian
-                                               : sampling::SampleKind::Uniform,
-                              .low = 1, .high = 100, .count = count};
+    const sampling::SamplePlan plan = Plan(gaussian, count);
     std::string text;
     const auto t0 = Clock::now();
     for (int i = 0; i < count; ++i)
@@ -122,9 +213,7 @@ double CoreFloorMs(bool gaussian, int count) {
 // The straightforward way: append a line, then let the toolkit process everything.
 double BaselineMs(bool gaussian, int count) {
     vardelume::Window1& w = FreshWindow(gaussian);
-    sampling::SamplePlan plan{.kind = gaussian ? sampling::SampleKind::Gaussian
-                                               : sampling::SampleKind::Uniform,
-                              .low = 1, .high = 100, .count = count};
+    const sampling::SamplePlan plan = Plan(gaussian, count);
     w.RandomFld().SetText("");
     std::string line;
     const auto t0 = Clock::now();
@@ -141,32 +230,39 @@ double BaselineMs(bool gaussian, int count) {
 
 int main(int argc, char** argv) {
     drive::InitToolkit(argc, argv);
-    drive::SetTimerDivisor(40);
+    drive::SetTimerDivisor(kTimerDivisor);
     vardelume::EarlyStartup();
     gui::SetQuitWhenNoWindowsRemain(false);
 
-    std::printf("%-9s %7s %10s %12s %12s %12s %14s\n", "kind", "lines", "ms/run", "lines/s",
-                "peak MiB", "max gap ms", "Clear ms");
+    std::printf("%-9s %6s %9s %9s %9s %9s %8s %8s %8s\n", "kind", "lines", "ms/run", "shown ms",
+                "lines/s", "peak MiB", "max gap", "Clear ms", "close ms");
     for (bool gaussian : {false, true}) {
         for (int count : {1000, 10000, 99999}) {
-            const RunFigures f = TimedRun(gaussian, count, false);
-            const RunFigures c = TimedRun(gaussian, count, count >= 10000);
-            std::printf("%-9s %7d %10.1f %12.0f %12.2f %12.1f %14.1f\n",
-                        gaussian ? "gaussian" : "uniform", count, f.ms, count / (f.ms / 1000.0),
-                        static_cast<double>(f.peakBytes) / (1024.0 * 1024.0), f.maxGapMs,
-                        c.clearLatencyMs);
+            const RunFigures f = TimedRun(gaussian, count, UserAction::None);
+            const RunFigures c = TimedRun(gaussian, count, UserAction::Clear);
+            const RunFigures q = TimedRun(gaussian, count, UserAction::Close);
+            std::printf("%-9s %6d %9.1f %9.1f %9.0f %9.2f %8.1f %8.1f %8.1f%s\n",
+                        gaussian ? "gaussian" : "uniform", count, f.ms, f.shownMs,
+                        count / (f.shownMs / 1000.0),
+                        static_cast<double>(f.peakBytes) / (1024.0 * 1024.0),
+                        std::max({f.maxGapMs, c.maxGapMs}), c.userMs, q.userMs,
+                        f.finalChars == 0 ? "  (no text!)" : "");
+            std::fflush(stdout);
         }
     }
+    constexpr int kBaselineLines = 1000;
     for (bool gaussian : {false, true}) {
-        const RunFigures full = TimedRun(gaussian, 10000, false);
+        const RunFigures full = TimedRun(gaussian, 10000, UserAction::None);
         const double floor = CoreFloorMs(gaussian, 10000);
-        const double baseline = BaselineMs(gaussian, 10000);
-        std::printf("\n%s, 10,000 lines: window %.1f ms, core alone %.2f ms, per-line append "
-                    "with full event pass %.1f ms\n  window/core %.1fx, baseline/window %.1fx\n",
-                    gaussian ? "gaussian" : "uniform", full.ms, floor, baseline,
-                    full.ms / floor, baseline / full.ms);
+        const RunFigures small = TimedRun(gaussian, kBaselineLines, UserAction::None);
+        const double baseline = BaselineMs(gaussian, kBaselineLines);
+        std::printf("\n%s: 10,000 lines shown in the window %.1f ms, core alone %.2f ms "
+                    "(window/core %.1fx)\n  %d lines: per-line append with a full event pass "
+                    "%.1f ms, window %.1f ms (baseline/window %.1fx)\n",
+                    gaussian ? "gaussian" : "uniform", full.shownMs, floor, full.shownMs / floor,
+                    kBaselineLines, baseline, small.shownMs, baseline / small.shownMs);
+        std::fflush(stdout);
     }
-    for (gui::Window* w : std::vector<gui::Window*>(gui::OpenWindows()))
-        w->Close();
+    CloseAll();
     return 0;
 }

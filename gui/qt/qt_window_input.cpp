@@ -49,7 +49,9 @@ bool QtWindow::filterTop(QEvent& event) {
         auto& key = static_cast<QKeyEvent&>(event);
         if (IsModifierOnly(key) || isMenuShortcut(key) || IsStandardEditChord(key))
             return false;
-        const QPointer<QWidget> alive = top_;
+        // The filter goes with this object (the widgets only later), so it tells whether a
+        // handler that closed the window has destroyed this object meanwhile.
+        const QPointer<QObject> alive = filter_.get();
         if (forwardKey(top_, key, KeyText(key)))
             return true;
         if (!alive)

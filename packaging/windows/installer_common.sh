@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the installer tests; sourced, not run. Prepares wine (display, prefix) and names the
 # places the installer writes to:
 #   VARDELUME_UNINSTALL_KEY   the program's entry in the installed-programs list

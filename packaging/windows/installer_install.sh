@@ -10,14 +10,19 @@ pictures=$3
 . "$(dirname "$0")/installer_common.sh"
 
 [ -f "$installer" ] || fail "no installer at $installer"
-rm -rf "$install_dir"
+menu=$(wine_start_menu_folder) || fail "wine names no all-users Start menu"
+# Clear what an interrupted earlier run left: the installer first removes a registered older
+# installation, and when that one's uninstaller is gone it reports the failure in a message box
+# that waits for a click even in a silent install.
+"$VARDELUME_WINE" reg delete "$VARDELUME_UNINSTALL_KEY" /f >/dev/null 2>&1 || true
+rm -rf "$install_dir" "$menu"
 mkdir -p "$(dirname "$install_dir")"
 win_dir=$(wine_windows_path "$install_dir")
 [ -n "$win_dir" ] || fail "winepath cannot name $install_dir"
 
 # /D must come last and unquoted, spaces and all.
 status=0
-timeout 300 "$VARDELUME_WINE" "$installer" /S "/D=$win_dir" </dev/null || status=$?
+timeout 120 "$VARDELUME_WINE" "$installer" /S "/D=$win_dir" </dev/null || status=$?
 [ $status -eq 0 ] || fail "the installer exited with $status"
 
 [ -s "$install_dir/Vardelume.exe" ] || fail "Vardelume.exe is not installed"
@@ -32,13 +37,12 @@ done
 installed=$(find "$install_dir/pictures" -type f | wc -l)
 [ "$installed" -eq $count ] || fail "pictures/ holds $installed files, expected $count"
 
-menu=$(wine_start_menu_folder) || fail "wine names no all-users Start menu"
 shortcut="$menu/Vardelume.lnk"
 [ -s "$shortcut" ] || fail "no Start-menu shortcut at $shortcut"
 # A shell link stores its target's path as text, in the ANSI code page or in UTF-16.
 target="$win_dir\\Vardelume.exe"
-{ strings -a "$shortcut"; strings -a -el "$shortcut"; } | grep -qiF -- "$target" ||
-    fail "the shortcut does not point at $target"
+link_text=$(strings -a "$shortcut"; strings -a -el "$shortcut")
+grep -qiF -- "$target" <<<"$link_text" || fail "the shortcut does not point at $target"
 
 uninstall_string=$(wine_reg_value "$VARDELUME_UNINSTALL_KEY" UninstallString)
 [ "$uninstall_string" = "\"$win_dir\\Uninstall.exe\"" ] ||

@@ -11,7 +11,7 @@ install_dir=$1
 menu=$(wine_start_menu_folder) || fail "wine names no all-users Start menu"
 
 status=0
-timeout 300 "$VARDELUME_WINE" "$install_dir/Uninstall.exe" /S </dev/null || status=$?
+timeout 120 "$VARDELUME_WINE" "$install_dir/Uninstall.exe" /S </dev/null || status=$?
 [ $status -eq 0 ] || fail "the uninstaller exited with $status"
 
 # The uninstaller copies itself away and returns at once (so that it can delete its own file);

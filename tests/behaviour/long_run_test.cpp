@@ -18,10 +18,11 @@ protected:
         form().HighFld().SetText("99");
         form().repsFld().SetText(std::to_string(count));
     }
-    // Runs `action` from the event loop at the first timer tick after the next run has put
-    // lines in the output area, as a user acting mid-run would.
+    // Runs `action` from the event loop at the first pass after the next run has put lines in
+    // the output area, as a user acting mid-run would. The probe is a timer without delay, so
+    // it fires at the first yield point that lets the event loop run.
     void AtYieldPoint(std::function<void()> action) {
-        probe_ = std::make_unique<gui::Timer>("probe", gui::TimerSettings{.periodMs = 40});
+        probe_ = std::make_unique<gui::Timer>("probe", gui::TimerSettings{.periodMs = 0});
         probe_->onAction = [this, a = std::move(action)] {
             if (form().RandomFld().Text().empty())
                 probe_->Start();

@@ -7,6 +7,7 @@ set -euo pipefail
 
 program=$(realpath "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=linux_x11.sh
 . "$here/linux_x11.sh"
 
 readonly kMain="Random Number Generator"
@@ -61,7 +62,11 @@ copy_focused() {
     printf '%s' "$text" | tr -d '\r'
 }
 
-click() { x11_click "$main" $1; }
+# POINT is "x y": left unquoted, it gives x11_click its two arguments.
+click() {
+    # shellcheck disable=SC2086
+    x11_click "$main" $1
+}
 
 output_text() {
     click "$kOutput"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Real X input for the end-to-end scripts: a private Xvfb, windows found by title, clicks at
 # layout positions and the clipboard. Source it; the functions fail loudly rather than guess.
 #
@@ -12,6 +13,11 @@
 #   x11_focus WIN               gives WIN the X input focus (there is no window manager)
 #   x11_clipboard               prints the clipboard's text ("" when nobody owns it)
 #   x11_set_clipboard TEXT      puts TEXT on the clipboard (xclip keeps serving it)
+#   x11_xdo_start, x11_xdo_stop one xdotool that takes commands through a pipe (fast); start
+#                               it after the program under test, which would inherit the pipe
+#   x11_xdo COMMAND...          an xdotool command, through the pipe when it runs
+#   x11_query COMMAND...        the same, printing the command's output
+#   x11_type TEXT               types TEXT (ASCII) key by key
 
 # The form's content area; the window's frame and menu bar lie around and above it.
 X11_CONTENT_WIDTH=${X11_CONTENT_WIDTH:-480}
@@ -19,8 +25,8 @@ X11_CONTENT_HEIGHT=${X11_CONTENT_HEIGHT:-540}
 X11_XVFB_PID=""
 
 x11_start_display() {
-    local n=140 attempt tries
-    for attempt in 1 2 3 4 5; do
+    local n=140 tries _
+    for _ in 1 2 3 4 5; do
         while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do
             n=$((n + 1))
         done
@@ -54,9 +60,9 @@ x11_stop_display() {
 
 x11_window() {
     local title=$1 id
-    # The pattern is a regular expression: anchor it and escape nothing but what titles use.
-    for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
-        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ]; then
+    # Script commands are split at spaces: a dot stands for each space of the title.
+    for id in $(x11_query search --onlyvisible --name "^${title// /.}\$"); do
+        if [ "$(x11_query getwindowname "$id")" = "$title" ]; then
             echo "$id"
             return 0
         fi
@@ -100,7 +106,8 @@ x11_wait_gone() {
 # left, right and below (none for Qt, wine's own for the Windows build), the caption and menu
 # bar on top. The content area is the form's size, so the rest follows from the geometry.
 x11_content_origin() {
-    local width height
+    # shellcheck disable=SC2034 # the geometry's other fields, kept local
+    local WINDOW X Y WIDTH HEIGHT SCREEN width height
     eval "$(xdotool getwindowgeometry --shell "$1")"
     width=$WIDTH
     height=$HEIGHT
@@ -116,14 +123,127 @@ x11_click() {
     xdotool mousemove --window "$1" $(($2 + X11_ORIGIN_X)) $(($3 + X11_ORIGIN_Y)) click 1
 }
 
+# Through the input pipe when it runs: the server then handles the focus change before any
+# key sent after it, without waiting here.
 x11_focus() {
-    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    if [ -n "$X11_XDO_PID" ]; then
+        x11_xdo windowfocus "$1"
+    else
+        xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    fi
 }
 
 x11_clipboard() {
     timeout 5 xclip -o -selection clipboard 2>/dev/null || true
 }
 
+# xclip stays behind to serve the text: it must not hold the command pipe open.
 x11_set_clipboard() {
-    printf '%s' "$1" | xclip -i -selection clipboard -loops 0 >/dev/null 2>&1
+    if [ -n "$X11_XDO_PID" ]; then
+        printf '%s' "$1" | xclip -i -selection clipboard >/dev/null 2>&1 \
+            {X11_XDO_IN}>&- {X11_XDO_OUT}<&-
+    else
+        printf '%s' "$1" | xclip -i -selection clipboard >/dev/null 2>&1
+    fi
+}
+
+# One xdotool for many commands, read from a pipe: each xdotool process costs a new X
+# connection and keyboard map, which is most of the time of a click. Commands keep their order.
+# An X error (a command for a window that has just closed) ends xdotool; the next command then
+# starts a new one, and X11_XDO_RESTARTS counts how often that happened.
+X11_XDO_PID=""
+X11_XDO_RESTARTS=0
+
+x11_xdo_start() {
+    # A write to the pipe of an xdotool that has just ended must fail, not end this shell.
+    trap '' PIPE
+    X11_XDO_DIR=$(mktemp -d)
+    mkfifo "$X11_XDO_DIR/in" "$X11_XDO_DIR/out"
+    stdbuf -oL xdotool - <"$X11_XDO_DIR/in" >"$X11_XDO_DIR/out" 2>>"${X11_XDO_LOG:-/dev/null}" &
+    X11_XDO_PID=$!
+    exec {X11_XDO_IN}>"$X11_XDO_DIR/in"
+    exec {X11_XDO_OUT}<"$X11_XDO_DIR/out"
+}
+
+x11_xdo_stop() {
+    [ -n "$X11_XDO_PID" ] || return 0
+    exec {X11_XDO_IN}>&- {X11_XDO_OUT}<&-
+    kill "$X11_XDO_PID" 2>/dev/null || true
+    wait "$X11_XDO_PID" 2>/dev/null || true
+    X11_XDO_PID=""
+    rm -rf "$X11_XDO_DIR"
+}
+
+# An xdotool that ended between the press and the release of a chord leaves that modifier down,
+# and every later key would arrive as Ctrl+key: the new one lets go of them first.
+x11_xdo_restart() {
+    x11_xdo_stop
+    X11_XDO_RESTARTS=$((X11_XDO_RESTARTS + 1))
+    x11_xdo_start
+    printf '%s\n' "keyup Control_L Control_R Shift_L Shift_R Alt_L Alt_R" "mouseup 1" \
+        >&"$X11_XDO_IN" 2>/dev/null || true
+}
+
+# Hands one line to the pipe, restarting xdotool once when it has gone.
+x11_xdo_send() {
+    kill -0 "$X11_XDO_PID" 2>/dev/null || x11_xdo_restart
+    { printf '%s\n' "$@" >&"$X11_XDO_IN"; } 2>/dev/null && return 0
+    x11_xdo_restart
+    { printf '%s\n' "$@" >&"$X11_XDO_IN"; } 2>/dev/null
+}
+
+# Sends one command (words split at spaces); without the pipe, runs xdotool itself.
+x11_xdo() {
+    if [ -n "$X11_XDO_PID" ]; then
+        x11_xdo_send "$*"
+    else
+        xdotool "$@"
+    fi
+}
+
+# Sends one command and prints what it printed. The pointer's location, asked for after it,
+# marks the end of its output, which may be nothing.
+x11_query() {
+    local line
+    if [ -z "$X11_XDO_PID" ]; then
+        xdotool "$@" 2>/dev/null || true
+        return 0
+    fi
+    x11_xdo_send "$*" getmouselocation || return 0
+    while IFS= read -r -t 30 line <&"$X11_XDO_OUT"; do
+        case "$line" in
+        "x:"*" y:"*" screen:"*) return 0 ;;
+        *) echo "$line" ;;
+        esac
+    done
+    # xdotool ended on an X error before answering: the next command starts it again.
+    return 0
+}
+
+# Types TEXT key by key by keysym name, which needs no quoting in a command.
+declare -A X11_KEYSYM=(
+    [" "]=space ["+"]=plus [","]=comma [":"]=colon [";"]=semicolon ["!"]=exclam
+    ["?"]=question ["*"]=asterisk ["("]=parenleft [")"]=parenright ["="]=equal
+    ["_"]=underscore ["'"]=apostrophe ['"']=quotedbl ["@"]=at ["#"]=numbersign
+    ["%"]=percent ["&"]=ampersand ["<"]=less [">"]=greater ["["]=bracketleft
+    ["]"]=bracketright ["{"]=braceleft ["}"]=braceright ["|"]=bar ["~"]=asciitilde
+    ["^"]=asciicircum ['$']=dollar ["-"]=minus ["."]=period ["/"]=slash ['\']=backslash
+    ['`']=grave
+)
+
+x11_type() {
+    local text=$1 k c syms=()
+    [ -n "$text" ] || return 0
+    for ((k = 0; k < ${#text}; k++)); do
+        c=${text:k:1}
+        if [[ $c == [[:alnum:]] ]]; then
+            syms+=("$c")
+        elif [ -n "${X11_KEYSYM[$c]:-}" ]; then
+            syms+=("${X11_KEYSYM[$c]}")
+        else
+            echo "x11_type: no key for \"$c\"" >&2
+            return 1
+        fi
+    done
+    x11_xdo key --delay 5 "${syms[@]}"
 }

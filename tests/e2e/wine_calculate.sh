@@ -16,17 +16,9 @@ fail() {
     exit 1
 }
 
-wine_session_start "$exe"
-wine_wait_window Untitled 60 >/dev/null || fail "the about window did not open"
-about_shown=$(now_ms)
-main=$(wine_wait_window "Random Number Generator" 30) || fail "the main window did not open"
-waited=$(($(now_ms) - about_shown))
-# The about window stays for 4 s; the poll that saw it may have come a little late.
-[ $waited -ge 3000 ] || fail "the main window came ${waited} ms after the about window"
-wine_wait_gone Untitled 5 || fail "the about window stayed after the main window opened"
-echo "main window $main after $waited ms"
+wine_open_program "$exe" || fail "the program did not open its main window"
 
-wine_focus "$main"
+wine_focus "$WINE_MAIN"
 sleep 0.5
 # The focus starts in the low field; Tab leads on to the high field, and Shift+Tab twice back
 # past the low field into the count field, whose "1" is then selected and typed over.
@@ -36,7 +28,7 @@ xdotool type --delay 60 "$high"
 xdotool key --delay 60 shift+Tab shift+Tab
 xdotool type --delay 60 "$count"
 sleep 0.3
-wine_click "$main" $((25 + 50)) $((480 + 20)) # the middle of Calculate
+wine_click "$WINE_MAIN" $((25 + 50)) $((480 + 20)) # the middle of Calculate
 
 # Copy the output area until it holds every line: the numbers appear one at a time.
 marker="clipboard before the copy"
@@ -45,7 +37,7 @@ marker_pid=$!
 numbers=""
 deadline=$(($(now_ms) + 20000))
 while :; do
-    wine_click "$main" $((330 + 55)) $((128 + 160)) # inside the output area
+    wine_click "$WINE_MAIN" $((330 + 55)) $((128 + 160)) # inside the output area
     xdotool key --delay 60 ctrl+a ctrl+c
     sleep 0.3
     numbers=$(wine_clipboard)
@@ -61,13 +53,12 @@ lines=$(printf "%s\n" "$numbers" | grep -c . || true)
 [ "$lines" -eq $count ] || fail "the output area holds $lines lines, asked for $count"
 while read -r n; do
     [[ $n =~ ^-?[0-9]+$ ]] || fail "\"$n\" is not an integer"
-    [ "$n" -ge $low ] && [ "$n" -le $high ] || fail "$n lies outside $low to $high"
+    if [ "$n" -lt $low ] || [ "$n" -gt $high ]; then
+        fail "$n lies outside $low to $high"
+    fi
 done <<<"$numbers"
 distinct=$(sort -u <<<"$numbers" | wc -l)
 [ "$distinct" -gt 1 ] || fail "all $count numbers are the same"
 
-wine_focus "$main"
-xdotool key ctrl+q
-wine_wait_exit 30 || fail "Ctrl+Q did not end the program"
-[ "$WINE_STATUS" -eq 0 ] || fail "the program exited with $WINE_STATUS"
+wine_quit_program "$WINE_MAIN" || fail "Ctrl+Q did not end the program with exit code 0"
 echo "PASS: $count numbers from $low to $high, exit code 0"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program copes with broken picture files: started beside a "pictures" folder holding a
 # truncated PNG, a text file named .png, an empty or cut-off JPEG, or no folder at all, it shows
-# its windows, draws numbers and quits with 0 on Ctrl+Q. Each broken picture is left out.
+# its windows, draws numbers and quits with 0 on Ctrl+Q.
 # Usage: broken_pictures_test.sh PROGRAM PICTURES_DIR
 set -u
 program=$1

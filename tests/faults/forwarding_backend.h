@@ -13,7 +13,7 @@
 namespace vardelume::testing {
 
 class ForwardingBackend : public gui::BackendInterface {
-public:
+  public:
     explicit ForwardingBackend(gui::BackendInterface& inner) : inner_(inner) {}
 
     std::unique_ptr<gui::NativeWindow> createWindow(gui::Window& owner,
@@ -49,7 +49,7 @@ public:
     void yieldPoint() override { inner_.yieldPoint(); }
     void post(std::function<void()> task) override { inner_.post(std::move(task)); }
 
-private:
+  private:
     gui::BackendInterface& inner_;
 };
 

@@ -48,12 +48,24 @@ void* Allocate(std::size_t size) {
 
 } // namespace
 
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace vardelume::testing {
 namespace {
@@ -63,7 +75,7 @@ namespace drive = gui::testing;
 // Writes one line to stderr for every message box, window and event loop, for the parent to
 // read.
 class ReportingBackend final : public ForwardingBackend {
-public:
+  public:
     using ForwardingBackend::ForwardingBackend;
 
     std::unique_ptr<gui::NativeWindow> createWindow(gui::Window& owner,
@@ -140,7 +152,9 @@ bool ReportedOnceAndNothingElse(const std::string& err) {
            Occurrences(err, "[Main returned") == 0;
 }
 
-bool ExitedWithFailure(int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; }
+bool ExitedWithFailure(int status) {
+    return WIFEXITED(status) && WEXITSTATUS(status) != 0;
+}
 
 TEST(StartupFailure, EveryFailedAllocationOfEarlyStartupIsReportedOnceAndEndsTheRun) {
     GTEST_FLAG_SET(death_test_style, "fast");

@@ -87,7 +87,7 @@ bool IsKnownMessage(std::string_view text) {
 // one of its own texts and come from an action that may show one. It is checked before the box
 // opens, so an unexpected box (the unexpected-error report included) is caught, not dismissed.
 class WatchedBackend final : public vardelume::testing::ForwardingBackend {
-public:
+  public:
     using ForwardingBackend::ForwardingBackend;
 
     bool boxesExpected = false;
@@ -111,7 +111,7 @@ std::vector<std::string> CollectBoxes(const std::function<void()>& action) {
 
 // The input's bytes, read front to back; an exhausted input reads as zeros.
 class Bytes {
-public:
+  public:
     Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     bool Empty() const { return at_ >= size_; }
     std::uint8_t Next() { return at_ < size_ ? data_[at_++] : 0; }
@@ -122,7 +122,7 @@ public:
         return text;
     }
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t at_ = 0;
@@ -282,14 +282,14 @@ std::string FocusName(Window1& w) {
 
 // One input's run: the form, what it last drew, and what is left of the line budget.
 class Session {
-public:
+  public:
     explicit Session(Window1& form) : form_(form) {}
 
     void CheckInvariants();
     // Runs one action read from `in`; false once the program has quit.
     bool Act(Bytes& in);
 
-private:
+  private:
     gui::Control& VisibleEntryField(std::uint8_t choice);
     void EnsureActive();
     void Step(std::string text) { Trace().push_back(std::move(text)); }
@@ -341,8 +341,8 @@ void Session::CheckInvariants() {
         gui::Control& field;
         std::size_t characters;
     };
-    for (const Limit& limit : {Limit{form_.LowFld(), 6}, Limit{form_.HighFld(), 6},
-                               Limit{form_.repsFld(), 5}}) {
+    for (const Limit& limit :
+         {Limit{form_.LowFld(), 6}, Limit{form_.HighFld(), 6}, Limit{form_.repsFld(), 5}}) {
         Check(drive::MaxLength(limit.field) == static_cast<int>(limit.characters),
               "an entry field lost its length limit", limit.field.Name());
         const std::string text = limit.field.Text();
@@ -375,12 +375,10 @@ void Session::TypeKey(Bytes& in) {
 
 void Session::PressSpecialKey(Bytes& in) {
     using drive::SpecialKey;
-    static constexpr std::array kKeys{SpecialKey::Backspace, SpecialKey::Tab,
-                                      SpecialKey::Return,    SpecialKey::Escape,
-                                      SpecialKey::Delete,    SpecialKey::Left,
-                                      SpecialKey::Right,     SpecialKey::Up,
-                                      SpecialKey::Down,      SpecialKey::Home,
-                                      SpecialKey::End};
+    static constexpr std::array kKeys{SpecialKey::Backspace, SpecialKey::Tab,    SpecialKey::Return,
+                                      SpecialKey::Escape,    SpecialKey::Delete, SpecialKey::Left,
+                                      SpecialKey::Right,     SpecialKey::Up,     SpecialKey::Down,
+                                      SpecialKey::Home,      SpecialKey::End};
     gui::Control& field = VisibleEntryField(in.Next());
     const std::size_t which = in.Next() % kKeys.size();
     Step("special key #" + std::to_string(which) + " in " + field.Name());
@@ -433,8 +431,8 @@ void Session::TypeBounds(Bytes& in) {
     const std::string lowText = std::to_string(low);
     const std::string highText = std::to_string(low + in.Next() % 40);
     Step("type bounds " + lowText + " and " + highText);
-    for (auto [field, text] : {std::pair{&form_.LowFld(), lowText},
-                               std::pair{&form_.HighFld(), highText}}) {
+    for (auto [field, text] :
+         {std::pair{&form_.LowFld(), lowText}, std::pair{&form_.HighFld(), highText}}) {
         drive::SelectAll(*field);
         drive::TypeText(*field, text);
         Check(field->Text() == text, "typed digits do not replace the selected bound",
@@ -499,10 +497,9 @@ void Session::Calculate() {
     } else if (kind == 2) {
         next.kind = Drawn::Kind::Gaussian;
     }
-    const std::int64_t count =
-        advisory || next.kind == Drawn::Kind::Nothing ? 0
-                                                      : std::max<std::int64_t>(
-                                                            0, sampling::TextToInt(countText));
+    const std::int64_t count = advisory || next.kind == Drawn::Kind::Nothing
+                                   ? 0
+                                   : std::max<std::int64_t>(0, sampling::TextToInt(countText));
     if (count > linesLeft_) {
         Step("Calculate left out: count '" + Printable(countText) + "' is over the budget");
         return;
@@ -551,8 +548,9 @@ void Session::ClickRadio(gui::Control& radio) {
               form_.RandomFld().Text().empty() && form_.repsFld().Text() == "1",
           "a distribution button does not start a fresh request", Describe(form_));
     const std::string focus = FocusName(form_);
-    Check(focus == (gaussian ? "repsFld" : "LowFld"), "a distribution button moves the focus "
-                                                      "elsewhere",
+    Check(focus == (gaussian ? "repsFld" : "LowFld"),
+          "a distribution button moves the focus "
+          "elsewhere",
           focus);
 }
 

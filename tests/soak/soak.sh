@@ -57,6 +57,7 @@ cleanup() {
         wait "$APP_PID" 2>/dev/null || true
     fi
     backend_stop
+    x11_xdo_stop
     x11_stop_display
     rm -rf "$work"
 }
@@ -65,6 +66,9 @@ trap cleanup EXIT
 fail() {
     echo "FAIL after $done_actions actions: $*" >&2
     echo "last actions: ${recent[*]}" >&2
+    echo "windows shown: $(for id in $(x11_query search --onlyvisible --name .); do
+        printf '"%s" ' "$(x11_query getwindowname "$id")"; done)" >&2
+    [ -z "${SOAK_SHOT:-}" ] || import -window root "$SOAK_SHOT" 2>/dev/null || true
     [ -s "$work/program.log" ] && { echo "program output:" >&2; tail -n 30 "$work/program.log" >&2; }
     exit 1
 }
@@ -82,7 +86,7 @@ read_output() {
     local text tries=0
     x11_set_clipboard "$kNothing"
     point_in RandomFld
-    xdotool mousemove --window "$MAIN" $(at $PX $PY) click 1 key ctrl+a ctrl+c
+    x11_xdo mousemove --window "$MAIN" $(at $PX $PY) click --delay 10 1 key --delay 5 ctrl+a ctrl+c
     while :; do
         text=$(x11_clipboard)
         [ "$text" != "$kNothing" ] || [ $tries -ge 20 ] && break
@@ -99,9 +103,7 @@ probe() {
     local kind=$1 count=$2 text lines bad deadline
     click_control ClearBtn
     if [ "$kind" = uniform ]; then
-        xdotool type --delay 1 2
-        xdotool key Tab
-        xdotool type --delay 1 7
+        x11_xdo key --delay 5 2 Tab 7
     else
         click_control GBtn
     fi
@@ -137,7 +139,7 @@ check_responsive() {
     rnd 3 12
     count=$R
     for attempt in 1 2 3; do
-        xdotool key Escape
+        x11_xdo key --delay 5 Escape
         sleep 0.2
         dismiss_windows || fail "a message box or the about window does not close"
         [ -n "$(x11_window "$kMain")" ] || fail "the main window is gone"
@@ -164,6 +166,7 @@ done_actions=0
 RANDOM=$seed
 x11_start_display || exit 1
 backend_start "$backend" "$build" "$work/program.log" || exit 1
+x11_xdo_start
 MAIN=$(x11_wait_window "$kMain" 60) || fail "the main window did not appear"
 x11_content_origin "$MAIN" || fail "cannot place the form in the main window"
 sleep 1
@@ -176,8 +179,14 @@ echo "soak: $backend, $actions actions, check every $check_every, seed $seed, pi
 began=$(date +%s)
 for ((done_actions = 1; done_actions <= actions; done_actions++)); do
     random_action
-    recent=("${recent[@]: -19}" "$ACTION")
-    kill -0 "$APP_PID" 2>/dev/null || fail "the program ended during \"$ACTION\""
+    recent+=("$ACTION")
+    ((${#recent[@]} <= 20)) || recent=("${recent[@]:1}")
+    if ! kill -0 "$APP_PID" 2>/dev/null; then
+        rc=0
+        wait "$APP_PID" || rc=$?
+        APP_PID=""
+        fail "the program ended with exit code $rc during \"$ACTION\""
+    fi
     dismiss_windows || fail "a message box or the about window does not close"
     ((done_actions % 50)) || sample_rss
     ((done_actions % check_every)) || check_responsive
@@ -186,13 +195,13 @@ done
 done_actions=$actions
 
 # The end: Ctrl+Q on the main window, exit code 0.
-xdotool key Escape
+x11_xdo key --delay 5 Escape
 sleep 0.2
 dismiss_windows || fail "a message box or the about window does not close"
 sample_rss
 rss_end=$rss_now
 x11_focus "$MAIN"
-xdotool key ctrl+q
+x11_xdo key --delay 5 ctrl+q
 deadline=$(($(x11_now_ms) + 30000))
 while kill -0 "$APP_PID" 2>/dev/null && [ "$(x11_now_ms)" -lt "$deadline" ]; do
     sleep 0.1
@@ -209,6 +218,6 @@ echo "RSS start/peak/end: $rss_start / $rss_peak / $rss_end kB"
 echo "calculations $((STAT[calculations])), message boxes closed $((STAT[messages])), citations" \
     "$((STAT[citations])), about shown $((STAT[about_shown])) (missed $((STAT[about_missed]))), pastes" \
     "$((STAT[pastes])), Edit menu items $((STAT[menu_items]))"
-echo "exit code after Ctrl+Q: $rc"
+echo "exit code after Ctrl+Q: $rc (xdotool restarted $X11_XDO_RESTARTS times after X errors)"
 [ "$rc" -eq 0 ] || fail "exit code $rc after Ctrl+Q"
 echo "soak passed"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The soak's random actions on the main window, each a few real X events. Sourced by soak.sh,
 # which sets MAIN (the main window), X11_ORIGIN_X/Y and the backend's menu positions.
 #
@@ -5,6 +6,9 @@
 # the count field, so a run never lists more than 99 lines. Return is never typed: with the
 # focus on a push button or radio button it would press Calculate with whatever count the
 # random typing left behind.
+
+# at() prints "x y" for xdotool, unquoted on purpose.
+# shellcheck disable=SC2046
 
 # Controls in layout units: left top width height.
 declare -A CONTROL=(
@@ -40,7 +44,7 @@ at() { echo $(($1 + X11_ORIGIN_X)) $(($2 + X11_ORIGIN_Y)); }
 
 click_control() {
     point_in "$1"
-    xdotool mousemove --window "$MAIN" $(at $PX $PY) click 1
+    x11_xdo mousemove --window "$MAIN" $(at $PX $PY) click --delay 10 1
 }
 
 # LENGTH characters, each a digit with probability DIGIT_PERCENT, else from kJunk.
@@ -61,21 +65,20 @@ random_text() {
 set_count() {
     local text=$1 left top width height
     read -r left top width height <<<"${CONTROL[repsFld]}"
-    xdotool mousemove --window "$MAIN" $(at $((left + width - 4)) $((top + height / 2))) click 1 \
-        key BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-    [ -z "$text" ] || xdotool type --delay 1 -- "$text"
+    x11_xdo mousemove --window "$MAIN" $(at $((left + width - 4)) $((top + height / 2))) \
+        click --delay 10 1 key --delay 5 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+    x11_type "$text"
 }
 
 open_menu() {
-    xdotool mousemove --window "$MAIN" $(at $1 $2) click 1
-    sleep 0.15
+    x11_xdo mousemove --window "$MAIN" $(at $1 $2) click --delay 10 1
+    x11_xdo sleep 0.25
 }
 
 # The pointer first rests on the item: a press without a motion before it can miss the item.
 choose_item() {
-    xdotool mousemove --window "$MAIN" $(at "$MENU_ITEM_X" "${MENU_ITEM_Y[$1]}")
-    sleep 0.05
-    xdotool click 1
+    x11_xdo mousemove --window "$MAIN" $(at "$MENU_ITEM_X" "${MENU_ITEM_Y[$1]}") \
+        sleep 0.05 click --delay 10 1
 }
 
 act_radio_uniform() { click_control UBtn; }
@@ -103,10 +106,10 @@ act_citation() {
 # In and out of the icon: the credit line under the banner shows and hides.
 act_icon_hover() {
     point_in Canvas2
-    xdotool mousemove --window "$MAIN" $(at $PX $PY)
-    ((RANDOM % 4)) || xdotool click 1
+    x11_xdo mousemove --window "$MAIN" $(at $PX $PY) sleep 0.02
+    ((RANDOM % 4)) || x11_xdo click --delay 10 1
     rnd 100 470
-    xdotool mousemove --window "$MAIN" $(at $R 100)
+    x11_xdo mousemove --window "$MAIN" $(at $R 100)
 }
 
 act_type_field() {
@@ -119,15 +122,15 @@ act_type_field() {
         return
     fi
     click_control "$field"
-    ((RANDOM % 3)) || xdotool key BackSpace BackSpace BackSpace
-    xdotool type --delay 1 -- "$RANDOM_TEXT"
+    ((RANDOM % 3)) || x11_xdo key --delay 5 BackSpace BackSpace BackSpace
+    x11_type "$RANDOM_TEXT"
 }
 
 act_type_output() {
     click_control RandomFld
     rnd 1 20
     random_text $R 40
-    xdotool type --delay 1 -- "$RANDOM_TEXT"
+    x11_type "$RANDOM_TEXT"
 }
 
 # Random text on the clipboard, pasted into one of the text controls by Ctrl+V or Edit > Paste.
@@ -145,7 +148,7 @@ act_paste() {
     x11_set_clipboard "$text"
     click_control "$target"
     if ((RANDOM % 2)); then
-        xdotool key ctrl+v
+        x11_xdo key --delay 5 ctrl+v
     else
         open_menu $MENU_EDIT
         choose_item paste
@@ -156,22 +159,17 @@ act_paste() {
 act_shortcut() {
     local chords=(ctrl+z ctrl+x ctrl+c ctrl+v ctrl+a) targets=(LowFld HighFld repsFld RandomFld)
     ((RANDOM % 2)) || click_control "${targets[RANDOM % 4]}"
-    xdotool key "${chords[RANDOM % 5]}"
+    x11_xdo key --delay 5 "${chords[RANDOM % 5]}"
 }
 
-# An Edit command from the menu, or a look into the File menu; Escape closes a menu that a
-# disabled item left open.
+# An Edit command from the menu; Escape closes a menu that a disabled item left open. The File
+# menu is left alone: a menu that opens late would take the next click, and there that is Quit.
 act_edit_menu() {
     local items=(undo cut copy paste clear)
-    if ((RANDOM % 8 == 0)); then
-        open_menu $MENU_FILE
-    else
-        open_menu $MENU_EDIT
-        choose_item "${items[RANDOM % 5]}"
-        STAT[menu_items]=$((STAT[menu_items] + 1))
-    fi
-    sleep 0.05
-    xdotool key Escape
+    open_menu $MENU_EDIT
+    choose_item "${items[RANDOM % 5]}"
+    STAT[menu_items]=$((STAT[menu_items] + 1))
+    x11_xdo sleep 0.05 key --delay 5 Escape
 }
 
 # About shows the about window over the main window's corner; a key or a click closes it.
@@ -181,16 +179,16 @@ act_about() {
     choose_item about
     if ! about=$(x11_wait_window "$kAboutTitle" 3 2>/dev/null); then
         STAT[about_missed]=$((STAT[about_missed] + 1))
-        xdotool key Escape
+        x11_xdo key --delay 5 Escape
         return
     fi
     STAT[about_shown]=$((STAT[about_shown] + 1))
     x11_focus "$about"
     if ((RANDOM % 2)); then
         random_text 1 30
-        xdotool type --delay 1 -- "$RANDOM_TEXT"
+        x11_type "$RANDOM_TEXT"
     else
-        xdotool mousemove --window "$about" 150 100 click 1
+        x11_xdo mousemove --window "$about" 150 100 click --delay 10 1
     fi
     x11_wait_gone "$kAboutTitle" 3 2>/dev/null || true
     x11_focus "$MAIN"
@@ -205,7 +203,7 @@ act_keys() {
     for ((k = 0; k < R; k++)); do
         chosen+=("${keys[RANDOM % ${#keys[@]}]}")
     done
-    xdotool key "${chosen[@]}"
+    x11_xdo key --delay 5 "${chosen[@]}"
 }
 
 # Anywhere on the form but Calculate, whose clicks go through act_calculate.
@@ -217,7 +215,7 @@ act_click_anywhere() {
         PY=$R
         ((PX >= 25 && PX < 125 && PY >= 480 && PY < 520)) || break
     done
-    xdotool mousemove --window "$MAIN" $(at $PX $PY) click 1
+    x11_xdo mousemove --window "$MAIN" $(at $PX $PY) click --delay 10 1
 }
 
 # name:weight
@@ -239,27 +237,45 @@ random_action() {
     "act_$ACTION"
 }
 
-# Closes what covers the main window: message boxes by Return, the about window by a key.
-# Returns 1 when something stayed open.
+# Closes what covers the main window and gives the focus back to it. Returns 1 when something
+# stays open. First by keys (Return for a message box, any key for the about window); where the
+# window did not get the focus (wine may keep it on the main window), by the mouse: a click on
+# the message box's button, centred at the bottom (wine) or at the right (Qt), or anywhere in
+# the about window. A window may close on its own between the look and the action, so each
+# round looks again.
+declare -A SEEN_MESSAGES=()
 dismiss_windows() {
-    local id name closed_any=0
-    for id in $(xdotool search --onlyvisible --name "^($kMessageTitle|$kAboutTitle)\$" 2>/dev/null); do
-        name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
-        x11_focus "$id" 2>/dev/null || continue
-        if [ "$name" = "$kMessageTitle" ]; then
-            xdotool key Return
-            STAT[messages]=$((STAT[messages] + 1))
-        elif [ "$name" = "$kAboutTitle" ]; then
-            xdotool key x
-        else
-            continue
+    local round id ids WIDTH HEIGHT
+    for round in 1 2 3 4 5 6 7 8; do
+        ids=$(x11_query search --onlyvisible --name "^($kMessageTitle|$kAboutTitle)\$")
+        if [ -z "$ids" ]; then
+            ((round == 1)) || x11_focus "$MAIN"
+            return 0
         fi
-        closed_any=1
+        for id in $ids; do
+            eval "$(x11_query getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
+            case "$(x11_query getwindowname "$id")" in
+            "$kMessageTitle")
+                if [ -z "${SEEN_MESSAGES[$id]:-}" ]; then
+                    SEEN_MESSAGES[$id]=1
+                    STAT[messages]=$((STAT[messages] + 1))
+                fi
+                case $((round % 3)) in
+                1) x11_xdo windowfocus "$id" key --delay 5 Return ;;
+                2) x11_xdo mousemove --window "$id" $((WIDTH / 2)) $((HEIGHT - 22)) click --delay 10 1 ;;
+                0) x11_xdo mousemove --window "$id" $((WIDTH - 50)) $((HEIGHT - 25)) click --delay 10 1 ;;
+                esac
+                ;;
+            "$kAboutTitle")
+                if ((round % 2)); then
+                    x11_xdo windowfocus "$id" key --delay 5 x
+                else
+                    x11_xdo mousemove --window "$id" $((WIDTH / 2)) $((HEIGHT / 2)) click --delay 10 1
+                fi
+                ;;
+            esac
+        done
+        sleep 0.2
     done
-    if [ "$closed_any" = 1 ]; then
-        x11_wait_gone "$kMessageTitle" 3 2>/dev/null || return 1
-        x11_wait_gone "$kAboutTitle" 3 2>/dev/null || return 1
-        x11_focus "$MAIN" 2>/dev/null || true
-    fi
-    return 0
+    return 1
 }

@@ -1,14 +1,17 @@
+# shellcheck shell=bash
 # The two programs the soak can drive, and what differs between them: how each is started, and
 # where its menus open. Sourced by soak.sh.
 #
 #   backend_start linux|wine BUILD_DIR LOG   starts the program; sets APP_PID (its own process)
 #   backend_stop                             ends what backend_start set up besides the program
-#   MENU_FILE, MENU_EDIT                     where the menu titles lie ("x y", layout units)
+#   MENU_EDIT                                where the Edit menu's title lies ("x y", layout units)
 #   MENU_ITEM_X, MENU_ITEM_Y[name]           where the Edit menu's items lie once it is open
 #
 # Menu positions are relative to the form's content area (the menu bar lies above it, hence the
 # negative y); they follow the toolkit's default fonts on a 96 dpi Xvfb.
 
+# The menu positions and APP_PID are read by soak_actions.sh and soak.sh.
+# shellcheck disable=SC2034
 declare -A MENU_ITEM_Y
 APP_PID=""
 BACKEND_WINE_STARTED=""
@@ -19,7 +22,6 @@ backend_start() {
     linux)
         exe="$build/app/vardelume"
         [ -x "$exe" ] || { echo "no program at $exe (build target Vardelume)" >&2; return 1; }
-        MENU_FILE="20 -10"
         MENU_EDIT="56 -10"
         MENU_ITEM_X=100
         MENU_ITEM_Y=([undo]=10 [cut]=34 [copy]=56 [paste]=78 [clear]=100 [about]=122)
@@ -29,7 +31,6 @@ backend_start() {
     wine)
         exe="$build/app/Vardelume.exe"
         [ -f "$exe" ] || { echo "no program at $exe (build target Vardelume)" >&2; return 1; }
-        MENU_FILE="16 -10"
         MENU_EDIT="50 -10"
         MENU_ITEM_X=77
         MENU_ITEM_Y=([undo]=10 [cut]=36 [copy]=55 [paste]=74 [clear]=93 [about]=112)
