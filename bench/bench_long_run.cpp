@@ -151,20 +151,8 @@ class PassWatch {
     UserClicks clicks_;
 };
 
-// Closing the main window quits, which closes the others too: the list is read anew each time.
-void CloseAll() {
-    for (;;) {
-        const auto& windows = gui::OpenWindows();
-        auto open = std::find_if(windows.begin(), windows.end(),
-                                 [](const gui::Window* w) { return !w->Closed(); });
-        if (open == windows.end())
-            return;
-        (*open)->Close();
-    }
-}
-
 vardelume::Window1& FreshWindow(bool gaussian) {
-    CloseAll();
+    gui::CloseAllWindows();
     drive::ProcessEvents(20);
     drive::ResetQuitState();
     vardelume::Window1& w = vardelume::shared::Window1();
@@ -263,6 +251,6 @@ int main(int argc, char** argv) {
                     kBaselineLines, baseline, small.shownMs, baseline / small.shownMs);
         std::fflush(stdout);
     }
-    CloseAll();
+    gui::CloseAllWindows();
     return 0;
 }

@@ -45,11 +45,7 @@ void Quit(int exitCode) {
         return;
     state.quitting = true;
     state.exitCode = exitCode;
-    const std::vector<Window*> windows = OpenWindows();
-    for (Window* w : windows) {
-        if (!w->Closed())
-            w->Close();
-    }
+    CloseAllWindows();
     Backend().exitEventLoop(exitCode);
 }
 

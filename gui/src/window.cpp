@@ -78,6 +78,12 @@ void Window::Hide() {
 void Window::Close() {
     if (closed_)
         return;
+    // Windows closed while this one closes (quitting closes the rest) are destroyed only once
+    // the outermost Close or handler has returned.
+    struct Depth {
+        Depth() { detail::EnterDispatch(); }
+        ~Depth() { detail::LeaveDispatch(); }
+    } depth;
     closed_ = true;
     for (auto& t : timers_)
         t->Stop();
@@ -88,8 +94,19 @@ void Window::Close() {
                                        [](const Window* w) { return !w->Closed(); });
     if (noneLeft && detail::Quit().quitWhenNoWindows)
         gui::Quit(0);
-    if (!InDispatch())
-        detail::DestroyClosedWindows();
+}
+
+// Closing one window may close others (closing the main window quits), so the list is read
+// anew after each.
+void CloseAllWindows() {
+    for (;;) {
+        const auto& windows = Registry();
+        auto open = std::find_if(windows.begin(), windows.end(),
+                                 [](const Window* w) { return !w->Closed(); });
+        if (open == windows.end())
+            return;
+        (*open)->Close();
+    }
 }
 
 bool Window::Visible() const { return wantVisible_ && !closed_; }

@@ -54,16 +54,8 @@ std::vector<std::string> Lines(std::string_view text) {
     return lines;
 }
 
-// Closing one window may close others (the main window quits), so the list is read anew.
 void CloseAllWindows() {
-    for (;;) {
-        const auto& windows = gui::OpenWindows();
-        auto open = std::find_if(windows.begin(), windows.end(),
-                                 [](const gui::Window* w) { return !w->Closed(); });
-        if (open == windows.end())
-            break;
-        (*open)->Close();
-    }
+    gui::CloseAllWindows();
     drive::ProcessEvents(10);
     drive::ResetQuitState();
 }

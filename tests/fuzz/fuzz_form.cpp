@@ -756,16 +756,8 @@ bool Session::Act(Bytes& in) {
     return true;
 }
 
-// Closing one window may close others (the main window quits), so the list is read anew.
 void CloseAllWindows() {
-    for (;;) {
-        const auto& windows = gui::OpenWindows();
-        auto open = std::find_if(windows.begin(), windows.end(),
-                                 [](const gui::Window* w) { return !w->Closed(); });
-        if (open == windows.end())
-            break;
-        (*open)->Close();
-    }
+    gui::CloseAllWindows();
     drive::ProcessEvents(0);
     drive::ResetQuitState();
 }

@@ -129,5 +129,6 @@ template <class W> void Window::CreateControlsFrom(std::span<const ControlRow<W>
 
 // The windows that exist now, oldest first.
 const std::vector<Window*>& OpenWindows();
+void CloseAllWindows();
 
 } // namespace gui
