@@ -19,11 +19,12 @@ namespace {
 // stops the run.
 void ListSamples(Window1& window, const sampling::SamplePlan& plan) {
     sampling::RandomSource& source = sampling::RandomSource::Shared();
+    gui::Control& output = window.RandomFld();
     std::string line;
     for (std::int64_t i = 0; i < plan.count; ++i) {
         line.clear();
         sampling::AppendSampleLine(plan, source, line);
-        window.RandomFld().AppendText(line);
+        output.AppendText(line);
         if (!gui::YieldPoint() || window.Closed())
             return;
     }
