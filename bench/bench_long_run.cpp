@@ -42,6 +42,8 @@ using Clock = std::chrono::steady_clock;
 // The timers of this process run this many times faster than asked (see main).
 constexpr int kTimerDivisor = 40;
 constexpr int kTickMs = 5;
+// A run counts as wholly shown once the output area has not changed for this long.
+constexpr auto kSettledAfter = std::chrono::milliseconds(300);
 
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -95,22 +97,23 @@ class PassWatch {
     PassWatch(const PassWatch&) = delete;
     PassWatch& operator=(const PassWatch&) = delete;
 
-    // After the handler returned: the rest is put on screen, which ends the last gap.
+    // After the handler returned: the watch goes on until nothing new has been shown for a
+    // while; the last change is when every line was on screen.
     void Finish(Clock::time_point returned) {
-        timer_.Stop();
         figures.ms = Ms(returned - start_);
-        if (!window_.Closed()) {
-            drive::ProcessEvents(0);
-            const auto shown = Clock::now();
-            figures.shownMs = Ms(shown - start_);
-            figures.finalChars = window_.RandomFld().Text().size();
-            if (figures.finalChars != lastChars_)
-                figures.maxGapMs = std::max(figures.maxGapMs, Ms(shown - lastUpdate_));
-        } else {
+        if (action_ == UserAction::Close) {
+            // A run that ended before the planned close meets the click in the idle window.
+            drive::WaitUntil([this] { return closedAt_.has_value(); }, 5000);
+            timer_.Stop();
             figures.shownMs = figures.ms;
+            if (closedAt_ && figures.userMs < 0) // closed at a yield point of the run
+                figures.userMs = Ms(returned - *closedAt_);
+            return;
         }
-        if (action_ == UserAction::Close && closedAt_)
-            figures.userMs = Ms(returned - *closedAt_);
+        drive::WaitUntil([this] { return Clock::now() - lastUpdate_ > kSettledAfter; }, 30000);
+        timer_.Stop();
+        figures.shownMs = Ms(lastUpdate_ - start_);
+        figures.finalChars = window_.RandomFld().Text().size();
     }
     RunFigures figures;
 
@@ -120,7 +123,7 @@ class PassWatch {
             return;
         const auto now = Clock::now();
         figures.peakBytes = std::max(figures.peakBytes, ResidentBytes());
-        const std::size_t chars = window_.RandomFld().Text().size();
+        const std::size_t chars = drive::ShownLength(window_.RandomFld());
         if (chars != lastChars_) {
             figures.maxGapMs = std::max(figures.maxGapMs, Ms(now - lastUpdate_));
             lastUpdate_ = now;
@@ -130,6 +133,8 @@ class PassWatch {
             if (action_ == UserAction::Close) {
                 closedAt_ = clickedAt;
                 drive::CloseByUser(window_);
+                if (window_.Closed())
+                    figures.userMs = Ms(Clock::now() - *clickedAt);
                 return;
             }
             drive::Click(window_.ClearBtn());

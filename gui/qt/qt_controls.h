@@ -5,12 +5,14 @@
 #include "gui/picture.h"
 #include "qt_control.h"
 
+#include <memory>
 #include <string>
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QTimer;
 class QPushButton;
 class QRadioButton;
 
@@ -65,8 +67,10 @@ class QtTextArea final : public QtControl {
     std::string text() const override;
     void setText(std::string_view text) override;
     void appendText(std::string_view text) override;
-    // Brings the widget up to date with the appended text.
+    // Brings the widget wholly up to date with the appended text.
     void flush();
+    // Hands the widget whole lines of the appended text for a frame's share of time at most.
+    void flushStep();
     // Flushes every text area that has appended text waiting.
     static void FlushAll();
 
@@ -74,9 +78,16 @@ class QtTextArea final : public QtControl {
     bool filter(QObject* watched, QEvent& event) override;
 
   private:
+    void insertUpTo(std::size_t end);
+    std::size_t pendingSize() const { return pending_.size() - pendingStart_; }
+    void schedule();
+
     QPlainTextEdit* edit_;
-    std::string pending_; // appended text not yet in the widget, with "\r\n" breaks
-    bool flushPosted_ = false;
+    // Appended text not yet in the widget, with "\r\n" breaks: pending_ from pendingStart_ on
+    // (what was handed over is dropped only once all of it was, so each step costs its own size).
+    std::string pending_;
+    std::size_t pendingStart_ = 0;
+    std::unique_ptr<QTimer> stepTimer_;
 };
 
 //--- Label

@@ -12,8 +12,10 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 
@@ -148,6 +150,15 @@ int MaxLength(Control& control) {
     if (!edit || edit->maxLength() >= 32767)
         return 0;
     return edit->maxLength();
+}
+
+std::size_t ShownLength(Control& control) {
+    QWidget* widget = WidgetOf(control);
+    if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
+        return static_cast<std::size_t>(area->document()->characterCount() - 1);
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+        return static_cast<std::size_t>(field->text().size());
+    return 0;
 }
 
 std::string ClipboardText() {

@@ -4,7 +4,6 @@
 
 #include "gui/application.h"
 #include "gui/dispatch.h"
-#include "qt_controls.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -43,7 +42,6 @@ void QtBackend::exitEventLoop(int exitCode) {
 void QtBackend::yieldPoint() {
     if (sinceLastPump_.elapsed() < kPumpIntervalMs)
         return;
-    QtTextArea::FlushAll();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     sinceLastPump_.restart();
 }

@@ -1,13 +1,16 @@
 // [x] multi-line, no length limit, user-editable  [x] vertical scroll bar, lines wrap, no
 // horizontal bar  [x] Tab moves the focus  [x] selection hidden while unfocused
-// [x] "\r\n" in and out  [x] fast appends: buffered, flushed when the event loop runs
+// [x] "\r\n" in and out  [x] fast appends: buffered, handed over in steps of whole lines
+// between frames  [x] the view follows new text while the caret is at the end
 #include "qt_controls.h"
 #include "qt_text.h"
 #include "qt_window.h"
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -15,6 +18,11 @@
 namespace gui::qt {
 
 namespace {
+// One step hands over pieces of about this many characters until its time is used up; the
+// toolkit lays out ~250,000 short lines a second, so a step stays well inside a frame.
+constexpr std::size_t kPieceChars = 16 * 1024;
+constexpr qint64 kStepBudgetMs = 20;
+
 // The text areas with appended text waiting for the widget.
 std::vector<QtTextArea*>& Waiting() {
     static std::vector<QtTextArea*> areas;
@@ -25,7 +33,7 @@ std::vector<QtTextArea*>& Waiting() {
 QtTextArea::QtTextArea(QtWindow& window, Control& owner, const ControlSettings& settings)
     : QtControl(window, owner, new QPlainTextEdit(window.parentFor(settings)), settings,
                 Focus::Takes),
-      edit_(static_cast<QPlainTextEdit*>(widget())) {
+      edit_(static_cast<QPlainTextEdit*>(widget())), stepTimer_(std::make_unique<QTimer>()) {
     edit_->setTabChangesFocus(true);
     edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -41,6 +49,11 @@ QtTextArea::QtTextArea(QtWindow& window, Control& owner, const ControlSettings& 
     palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Base));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Text));
     edit_->setPalette(palette);
+    // A zero timer fires once the loop has handled what is waiting (input, paint), so steps
+    // alternate with frames.
+    stepTimer_->setSingleShot(true);
+    stepTimer_->setInterval(0);
+    QObject::connect(stepTimer_.get(), &QTimer::timeout, [this] { flushStep(); });
     setText(settings.text);
     watch(edit_->viewport());
 }
@@ -49,58 +62,93 @@ QtTextArea::~QtTextArea() {
     std::erase(Waiting(), this);
 }
 
-// The widget is brought up to date first, so the text is exact after any number of appends.
+// The widget's text and what still waits for it, together: exact after any number of appends.
 std::string QtTextArea::text() const {
-    const_cast<QtTextArea*>(this)->flush();
-    return QtToLayerLines(edit_->document()->toRawText()) + pending_;
+    std::string text = QtToLayerLines(edit_->document()->toRawText());
+    text.append(pending_, pendingStart_);
+    return text;
 }
 
 void QtTextArea::setText(std::string_view text) {
     pending_.clear();
+    pendingStart_ = 0;
+    stepTimer_->stop();
     std::erase(Waiting(), this);
     edit_->setPlainText(LayerToQtLines(text));
 }
 
-// Appending only grows a buffer; the widget takes the whole buffer in one insertion at the
-// next yield point that pumps events, paint, user input, text(), or the posted flush below,
-// whichever comes first. So each line costs O(its length), never O(the whole text).
+// Appending only grows a buffer, so each line costs O(its length), never O(the whole text).
 void QtTextArea::appendText(std::string_view text) {
     if (text.empty())
         return;
-    if (pending_.empty())
+    if (pendingSize() == 0)
         Waiting().push_back(this);
     pending_ += text;
-    if (!flushPosted_) {
-        flushPosted_ = true;
-        QMetaObject::invokeMethod(
-            context(),
-            [this] {
-                flushPosted_ = false;
-                flush();
-            },
-            Qt::QueuedConnection);
-    }
+    schedule();
+}
+
+void QtTextArea::schedule() {
+    if (pendingSize() > 0 && !stepTimer_->isActive())
+        stepTimer_->start();
 }
 
 // A "\r" at the very end waits for the "\n" that may follow, so that a line break split across
-// two appends stays one break. Program appends are no user edits: they are not undoable, and
-// like setText they end the area's undo history.
+// two appends stays one break.
 void QtTextArea::flush() {
-    std::size_t ready = pending_.size();
-    if (ready > 0 && pending_.back() == '\r')
-        --ready;
-    if (ready == 0)
-        return;
-    const QString chunk = LayerToQtLines(std::string_view(pending_).substr(0, ready));
-    pending_.erase(0, ready);
-    if (pending_.empty())
+    std::size_t end = pending_.size();
+    if (end > pendingStart_ && pending_.back() == '\r')
+        --end;
+    if (end > pendingStart_)
+        insertUpTo(end);
+}
+
+// Pieces end after a line break, so a step never splits a line (nor a character).
+void QtTextArea::flushStep() {
+    QElapsedTimer clock;
+    clock.start();
+    while (pendingSize() > 0 && clock.elapsed() < kStepBudgetMs) {
+        const std::size_t want = pendingStart_ + kPieceChars;
+        if (want >= pending_.size()) {
+            flush();
+            break;
+        }
+        std::size_t cut = pending_.rfind('\n', want);
+        if (cut == std::string::npos || cut < pendingStart_)
+            cut = pending_.find('\n', want);
+        if (cut == std::string::npos) {
+            flush();
+            break;
+        }
+        insertUpTo(cut + 1);
+    }
+    schedule();
+}
+
+// Program appends are no user edits: they are not undoable, and like setText they end the
+// area's undo history. A caret at the end stays there and is kept in view, so the user
+// watches a long list grow.
+void QtTextArea::insertUpTo(std::size_t end) {
+    const QString piece =
+        LayerToQtLines(std::string_view(pending_).substr(pendingStart_, end - pendingStart_));
+    pendingStart_ = end;
+    if (pendingStart_ == pending_.size()) {
+        pending_.clear();
+        pendingStart_ = 0;
         std::erase(Waiting(), this);
+    }
     QTextDocument* document = edit_->document();
+    const QTextCursor caret = edit_->textCursor();
+    const bool follow = !caret.hasSelection() && caret.atEnd();
     document->setUndoRedoEnabled(false);
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(chunk);
+    cursor.insertText(piece);
     document->setUndoRedoEnabled(true);
+    if (follow) {
+        QTextCursor atEnd(document);
+        atEnd.movePosition(QTextCursor::End);
+        edit_->setTextCursor(atEnd);
+    }
 }
 
 void QtTextArea::FlushAll() {
@@ -109,7 +157,8 @@ void QtTextArea::FlushAll() {
         area->flush();
 }
 
-// Whatever the user does with the area, or sees of it, works on the whole text.
+// Whatever the user does with the area works on the whole text. What it shows may lag a few
+// frames behind a long run.
 bool QtTextArea::filter(QObject* watched, QEvent& event) {
     switch (event.type()) {
     case QEvent::KeyPress:
@@ -121,7 +170,6 @@ bool QtTextArea::filter(QObject* watched, QEvent& event) {
     case QEvent::ContextMenu:
     case QEvent::DragEnter:
     case QEvent::Drop:
-    case QEvent::Paint:
         flush();
         break;
     default:

@@ -182,6 +182,18 @@ int MaxLength(Control& control) {
     return limit >= 0x7FFFFFFE ? 0 : static_cast<int>(limit);
 }
 
+// Asked of the window class's own procedure, past the backend's subclass, which would first
+// hand the control everything still buffered.
+std::size_t ShownLength(Control& control) {
+    Win32Control& native = NativeControlOf(control);
+    if (!native.hwnd())
+        return 0;
+    const auto classProc =
+        reinterpret_cast<WNDPROC>(::GetClassLongPtrW(native.hwnd(), GCLP_WNDPROC));
+    return static_cast<std::size_t>(
+        ::CallWindowProcW(classProc, native.hwnd(), WM_GETTEXTLENGTH, 0, 0));
+}
+
 namespace {
 bool OpenClipboardPatiently() {
     for (int attempt = 0; attempt < 20; ++attempt) {

@@ -4,6 +4,7 @@
 // implements it with the toolkit's own input (real messages on Win32, QTest events on Qt).
 // The shipped program never links it.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ void InitToolkit(int& argc, char** argv);
 // Keys without a printable character.
 enum class SpecialKey { Backspace, Tab, Return, Escape, Delete, Left, Right, Up, Down, Home, End };
 
-void Click(Control& control);                // a left click in the middle of the control
+void Click(Control& control);                 // a left click in the middle of the control
 void TypeChar(Control& control, char32_t ch); // one key press that types `ch`
 void TypeText(Control& control, std::string_view utf8);
 void PressKey(Control& control, SpecialKey key);
@@ -53,9 +54,12 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs);
 // would. Gives their texts in order.
 std::vector<std::string> CollectMessageBoxes(const std::function<void()>& action);
 
-bool IsOnScreen(Window& window);   // mapped and shown by the toolkit
+bool IsOnScreen(Window& window); // mapped and shown by the toolkit
 Control* FocusedControl(Window& window);
-int MaxLength(Control& control);   // the native control's own limit; 0 for none
+int MaxLength(Control& control); // the native control's own limit; 0 for none
+// Characters the native widget itself holds now (line breaks count as the toolkit counts them),
+// read without bringing it up to date: what the user can see, for measuring long runs.
+std::size_t ShownLength(Control& control);
 std::string ClipboardText();
 void SetClipboardText(std::string_view text);
 
