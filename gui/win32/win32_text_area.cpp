@@ -1,17 +1,20 @@
-// Win32 backend: the multi-line text area.
+// Win32 backend: the multi-line text area, shown by the text view (win32_text_view.cpp).
 // [x] vertical scroll bar, no horizontal one, lines not wrapped  [x] no length limit
-// [x] exact text with "\r\n" breaks  [x] fast appends: buffered, shown at the next event
-// [x] user edits and edit commands seen  [x] key filter  [x] selection hidden when unfocused
+// [x] exact text with "\r\n" breaks  [x] fast appends: buffered, shown at the next event, each
+// costing its own length  [x] user edits and edit commands seen  [x] key filter
+// [x] selection hidden when unfocused  [x] a caret at the end follows appends, any other caret
+// and the scroll position stay
 
 #include "win32_message_loop.h"
 #include "win32_text_control.h"
+#include "win32_text_view.h"
 #include "win32_window.h"
 
 namespace gui::win32 {
 
 namespace {
-// The EDIT control breaks lines only at "\r\n"; a lone "\n" is made one, so what the program
-// reads back is what the control shows.
+// The program's line breaks are "\r\n"; a lone "\n" is made one, so what the program reads back
+// is what the view shows and what the user copies.
 void AppendNormalized(std::wstring& to, std::wstring_view text) {
     for (wchar_t c : text) {
         if (c == L'\n' && (to.empty() || to.back() != L'\r'))
@@ -26,11 +29,10 @@ class Win32TextArea final : public Win32TextControl, public DeferredUpdate {
   public:
     Win32TextArea(Win32Window& window, Control& owner, const ControlSettings& settings)
         : Win32TextControl(window, owner, settings, true) {
-        const DWORD style = WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL |
-                            ES_AUTOHSCROLL | ES_WANTRETURN |
+        const DWORD style = WS_TABSTOP | WS_VSCROLL |
                             AlignStyle(settings.align, ES_LEFT, ES_CENTER, ES_RIGHT) |
                             (settings.visible ? WS_VISIBLE : 0);
-        create(WC_EDITW, style, WS_EX_CLIENTEDGE, {});
+        create(TextViewClass(), style, WS_EX_CLIENTEDGE, {});
         ::SendMessageW(hwnd_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
         setText(settings.text);
     }
@@ -66,7 +68,7 @@ class Win32TextArea final : public Win32TextControl, public DeferredUpdate {
     }
 
     // The user's caret or selection stays where it is unless it was at the end, where it
-    // follows the new text (which scrolls it into view).
+    // follows the new text (which scrolls it into view); elsewhere the lines on screen stay too.
     void flush() override {
         if (!hwnd_ || shown_ >= buffer_.size())
             return;
@@ -75,11 +77,15 @@ class Win32TextArea final : public Win32TextControl, public DeferredUpdate {
         ::SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart),
                        reinterpret_cast<LPARAM>(&selEnd));
         const bool atEnd = selStart == shown_ && selEnd == shown_;
+        const auto firstLine = ::SendMessageW(hwnd_, EM_GETFIRSTVISIBLELINE, 0, 0);
         ::SendMessageW(hwnd_, EM_SETSEL, shown_, static_cast<LPARAM>(shown_));
         ::SendMessageW(hwnd_, EM_REPLACESEL, FALSE,
                        reinterpret_cast<LPARAM>(buffer_.c_str() + shown_));
-        if (!atEnd)
+        if (!atEnd) {
             ::SendMessageW(hwnd_, EM_SETSEL, selStart, selEnd);
+            const auto nowFirst = ::SendMessageW(hwnd_, EM_GETFIRSTVISIBLELINE, 0, 0);
+            ::SendMessageW(hwnd_, EM_LINESCROLL, 0, firstLine - nowFirst);
+        }
         --updating_;
         shown_ = buffer_.size();
     }

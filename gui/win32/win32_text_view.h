@@ -1,0 +1,95 @@
+#pragma once
+
+#include "win32_api.h"
+#include "win32_text_view_model.h"
+
+#include <string>
+
+namespace gui::win32 {
+
+// The window class of the text view, registered on first use: a multi-line text window that
+// answers the EDIT control's messages the backend sends (text, selection, replacement, undo,
+// clipboard, font, scrolling, read-only) and notifies its parent as that control does, but
+// whose cost for appended text is the length of the text alone.
+const wchar_t* TextViewClass();
+
+//--- The text view's window: one object per window, owned by it (GWLP_USERDATA).
+class TextView {
+  public:
+    explicit TextView(HWND hwnd);
+    TextView(const TextView&) = delete;
+    TextView& operator=(const TextView&) = delete;
+
+    LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
+
+  private:
+    // Editing (win32_text_view.cpp).
+    LRESULT onSetText(const wchar_t* text);
+    LRESULT onGetText(size_t capacity, wchar_t* buffer) const;
+    LRESULT onGetSel(DWORD* start, DWORD* end) const;
+    void onSetSel(WPARAM start, LPARAM end);
+    void replaceByUser(std::wstring_view with, TextViewModel::Undo undo);
+    void afterChange();
+    void afterSelection();
+    void notify(WORD code) const;
+    bool readOnly() const;
+    void onFont(HFONT font, bool redraw);
+    void onFocus(bool gained);
+    void makeCaret();
+
+    // Clipboard (win32_text_view_clipboard.cpp).
+    void copy() const;
+    void cut();
+    void paste();
+    void clear();
+
+    // Layout, scrolling and painting (win32_text_view_paint.cpp).
+    void measureFont();
+    int visibleLines() const;
+    size_t maxTopLine() const;
+    void scrollTo(size_t topLine);
+    void scrollCaretIntoView();
+    void updateScrollBar();
+    void placeCaret();
+    void onVScroll(WORD code);
+    void onMouseWheel(short delta);
+    void onSize();
+    void paint();
+    RECT textRect() const;
+    // The x of each caret stop of the line, relative to the line's left edge.
+    std::vector<int> extentsOf(HDC dc, std::wstring_view line) const;
+    int lineLeft(int lineWidth) const; // the line's left edge in client coordinates
+    int xOf(size_t pos) const;
+    size_t posAt(POINT pt) const;
+    size_t posInLineAt(size_t line, int x) const;
+
+    // Keyboard, mouse and the context menu (win32_text_view_input.cpp).
+    LRESULT onKeyDown(WPARAM vk);
+    LRESULT onChar(wchar_t ch);
+    void moveCaret(size_t to, bool extend, bool keepGoalX = false);
+    void onButtonDown(POINT pt, bool doubleClick, bool shift);
+    void onMouseMove(POINT pt);
+    void stopDragging();
+    void onDragTimer();
+    void onContextMenu(POINT screen);
+
+    static constexpr UINT_PTR kDragTimer = 1;
+
+    HWND hwnd_;
+    TextViewModel model_;
+    size_t limit_ = 30000; // for the user's typing and pasting
+    HFONT font_ = nullptr;
+    int lineHeight_ = 16;
+    int margin_ = 2;
+    int averageWidth_ = 7;
+    size_t topLine_ = 0;
+    int xOffset_ = 0; // how far the text is scrolled to the left, in pixels
+    int goalX_ = -1;  // the x that Up and Down keep to, -1 when none
+    bool focused_ = false;
+    bool dragging_ = false;
+    POINT lastMouse_{};     // where the held mouse last moved to
+    SCROLLINFO shownBar_{}; // the scroll bar as last set
+    int wheelRest_ = 0;     // wheel movement not yet turned into lines
+};
+
+} // namespace gui::win32

@@ -1,0 +1,114 @@
+#pragma once
+
+// Owners of the device contexts, selections, paint sessions and clipboard the text view uses.
+
+#include "win32_api.h"
+
+namespace gui::win32 {
+
+// A window's client-area device context, released on leaving the scope.
+class WindowDc {
+  public:
+    explicit WindowDc(HWND hwnd) : hwnd_(hwnd), dc_(::GetDC(hwnd)) {}
+    ~WindowDc() {
+        if (dc_)
+            ::ReleaseDC(hwnd_, dc_);
+    }
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+    HDC get() const { return dc_; }
+
+  private:
+    HWND hwnd_;
+    HDC dc_;
+};
+
+// An object selected into a device context until the end of the scope.
+class SelectedObject {
+  public:
+    SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), old_(::SelectObject(dc, object)) {}
+    ~SelectedObject() {
+        if (old_)
+            ::SelectObject(dc_, old_);
+    }
+    SelectedObject(const SelectedObject&) = delete;
+    SelectedObject& operator=(const SelectedObject&) = delete;
+
+  private:
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+// BeginPaint .. EndPaint.
+class PaintSession {
+  public:
+    explicit PaintSession(HWND hwnd) : hwnd_(hwnd), dc_(::BeginPaint(hwnd, &ps_)) {}
+    ~PaintSession() { ::EndPaint(hwnd_, &ps_); }
+    PaintSession(const PaintSession&) = delete;
+    PaintSession& operator=(const PaintSession&) = delete;
+    HDC get() const { return dc_; }
+    const RECT& area() const { return ps_.rcPaint; }
+
+  private:
+    HWND hwnd_;
+    PAINTSTRUCT ps_{};
+    HDC dc_;
+};
+
+// A memory device context compatible with another one.
+class MemoryDc {
+  public:
+    explicit MemoryDc(HDC like) : dc_(::CreateCompatibleDC(like)) {}
+    ~MemoryDc() {
+        if (dc_)
+            ::DeleteDC(dc_);
+    }
+    MemoryDc(const MemoryDc&) = delete;
+    MemoryDc& operator=(const MemoryDc&) = delete;
+    HDC get() const { return dc_; }
+
+  private:
+    HDC dc_;
+};
+
+// The open clipboard, closed on leaving the scope.
+class ClipboardSession {
+  public:
+    explicit ClipboardSession(HWND owner) : open_(::OpenClipboard(owner) != 0) {}
+    ~ClipboardSession() {
+        if (open_)
+            ::CloseClipboard();
+    }
+    ClipboardSession(const ClipboardSession&) = delete;
+    ClipboardSession& operator=(const ClipboardSession&) = delete;
+    bool open() const { return open_; }
+
+  private:
+    bool open_;
+};
+
+// A locked global memory block, unlocked on leaving the scope.
+class GlobalLockGuard {
+  public:
+    explicit GlobalLockGuard(HGLOBAL memory) : memory_(memory), data_(::GlobalLock(memory)) {}
+    ~GlobalLockGuard() {
+        if (data_)
+            ::GlobalUnlock(memory_);
+    }
+    GlobalLockGuard(const GlobalLockGuard&) = delete;
+    GlobalLockGuard& operator=(const GlobalLockGuard&) = delete;
+    void* data() const { return data_; }
+    size_t size() const { return data_ ? ::GlobalSize(memory_) : 0; }
+
+  private:
+    HGLOBAL memory_;
+    void* data_;
+};
+
+inline void FreeGlobal(HGLOBAL memory) {
+    ::GlobalFree(memory);
+}
+using UniqueGlobal =
+    std::unique_ptr<std::remove_pointer_t<HGLOBAL>, HandleDeleter<HGLOBAL, FreeGlobal>>;
+
+} // namespace gui::win32

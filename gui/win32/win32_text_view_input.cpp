@@ -1,0 +1,243 @@
+// Win32 backend: the text view's keyboard, mouse and context menu.
+// [x] typing, Return, Backspace, Delete  [x] arrows, Home/End, Ctrl+Home/End, PageUp/PageDown,
+// Ctrl+Left/Right by word, Shift extends  [x] Ctrl+C/X/V/Z, Shift+Insert, Ctrl+Insert,
+// Shift+Delete  [x] click, Shift+click, drag (scrolls past the edges), double-click a word
+// [x] context menu: Undo, Cut, Copy, Paste, Delete, Select All
+
+#include "win32_text_view.h"
+
+#include "win32_keys.h"
+
+#include <algorithm>
+
+namespace gui::win32 {
+
+namespace {
+enum MenuId : UINT { kUndo = 1, kCut, kCopy, kPaste, kDelete, kSelectAll };
+constexpr UINT kDragTickMs = 50;
+} // namespace
+
+// Without Shift the selection collapses to the new caret.
+void TextView::moveCaret(size_t to, bool extend, bool keepGoalX) {
+    const bool hadSelection = model_.hasSelection();
+    model_.select(extend ? model_.anchor() : to, to);
+    if (!keepGoalX)
+        goalX_ = -1;
+    scrollCaretIntoView();
+    placeCaret();
+    if (hadSelection || model_.hasSelection())
+        ::InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+LRESULT TextView::onKeyDown(WPARAM vk) {
+    const bool shift = KeyIsDown(VK_SHIFT);
+    const bool ctrl = KeyIsDown(VK_CONTROL);
+    const size_t caret = model_.caret();
+    const size_t line = model_.lineOf(caret);
+    switch (vk) {
+    case VK_LEFT:
+        if (ctrl)
+            moveCaret(model_.previousWord(caret), shift);
+        else if (model_.hasSelection() && !shift)
+            moveCaret(model_.selStart(), false);
+        else
+            moveCaret(model_.previousStop(caret), shift);
+        return 0;
+    case VK_RIGHT:
+        if (ctrl)
+            moveCaret(model_.nextWord(caret), shift);
+        else if (model_.hasSelection() && !shift)
+            moveCaret(model_.selEnd(), false);
+        else
+            moveCaret(model_.nextStop(caret), shift);
+        return 0;
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT: {
+        // Up and down keep to the x where they started, as far as the lines reach.
+        if (goalX_ < 0)
+            goalX_ = xOf(caret) + xOffset_;
+        const auto step =
+            vk == VK_UP || vk == VK_DOWN ? size_t{1} : static_cast<size_t>(visibleLines());
+        const bool up = vk == VK_UP || vk == VK_PRIOR;
+        const size_t last = model_.lineCount() - 1;
+        const size_t target = up ? (line > step ? line - step : 0) : std::min(last, line + step);
+        if (vk == VK_PRIOR)
+            scrollTo(topLine_ > step ? topLine_ - step : 0);
+        else if (vk == VK_NEXT)
+            scrollTo(topLine_ + step);
+        moveCaret(posInLineAt(target, goalX_ - xOffset_), shift, true);
+        return 0;
+    }
+    case VK_HOME:
+        moveCaret(ctrl ? 0 : model_.lineStart(line), shift);
+        return 0;
+    case VK_END:
+        moveCaret(ctrl ? model_.size() : model_.lineEnd(line), shift);
+        return 0;
+    case VK_DELETE:
+        if (shift && !ctrl) {
+            cut();
+        } else if (!readOnly() && model_.deleteForward()) {
+            goalX_ = -1;
+            afterChange();
+        }
+        return 0;
+    case VK_INSERT:
+        if (shift && !ctrl)
+            paste();
+        else if (ctrl && !shift)
+            copy();
+        return 0;
+    default:
+        return ::DefWindowProcW(hwnd_, WM_KEYDOWN, vk, 0);
+    }
+}
+
+// Ctrl+letter chords arrive as their control characters.
+LRESULT TextView::onChar(wchar_t ch) {
+    switch (ch) {
+    case 0x03: // Ctrl+C
+        copy();
+        return 0;
+    case 0x16: // Ctrl+V
+        paste();
+        return 0;
+    case 0x18: // Ctrl+X
+        cut();
+        return 0;
+    case 0x1A: // Ctrl+Z
+        if (!readOnly() && model_.undo()) {
+            goalX_ = -1;
+            afterChange();
+        }
+        return 0;
+    case L'\b':
+        if (!readOnly() && model_.deleteBackward()) {
+            goalX_ = -1;
+            afterChange();
+        }
+        return 0;
+    case L'\r':
+        replaceByUser(L"\r\n", TextViewModel::Undo::Typing);
+        return 0;
+    default:
+        break;
+    }
+    if (ch < 0x20 || ch == 0x7F)
+        return 0;
+    replaceByUser(std::wstring_view(&ch, 1), TextViewModel::Undo::Typing);
+    return 0;
+}
+
+// The press places the caret (or extends the selection with Shift, or takes the word on a
+// double-click) and holds the mouse until the button is released.
+void TextView::onButtonDown(POINT pt, bool doubleClick, bool shift) {
+    if (::GetFocus() != hwnd_)
+        ::SetFocus(hwnd_);
+    const size_t pos = posAt(pt);
+    if (doubleClick) {
+        const auto [first, last] = model_.wordAt(pos);
+        model_.select(first, last);
+        goalX_ = -1;
+        scrollCaretIntoView();
+        placeCaret();
+        ::InvalidateRect(hwnd_, nullptr, FALSE);
+    } else {
+        moveCaret(pos, shift);
+    }
+    dragging_ = true;
+    lastMouse_ = pt;
+    ::SetCapture(hwnd_);
+    ::SetTimer(hwnd_, kDragTimer, kDragTickMs, nullptr);
+}
+
+// Past the top or bottom edge the caret's line lies off screen, so following it scrolls.
+void TextView::onMouseMove(POINT pt) {
+    if (!dragging_)
+        return;
+    lastMouse_ = pt;
+    const size_t pos = posAt(pt);
+    if (pos != model_.caret())
+        moveCaret(pos, true);
+}
+
+void TextView::stopDragging() {
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    ::KillTimer(hwnd_, kDragTimer);
+    if (::GetCapture() == hwnd_)
+        ::ReleaseCapture();
+}
+
+// A mouse held still beyond an edge goes on scrolling.
+void TextView::onDragTimer() {
+    if (!dragging_)
+        return;
+    const POINT pt = lastMouse_;
+    const RECT r = textRect();
+    if (pt.y < r.top || pt.y >= r.bottom || pt.x < r.left || pt.x >= r.right)
+        onMouseMove(pt);
+}
+
+// The choice goes through the view's own messages, as it would from the keyboard.
+void TextView::onContextMenu(POINT screen) {
+    if (::GetFocus() != hwnd_)
+        ::SetFocus(hwnd_);
+    if (screen.x == -1 && screen.y == -1) { // from the keyboard: at the caret
+        const size_t line = model_.lineOf(model_.caret());
+        const long row = static_cast<long>(line) - static_cast<long>(topLine_);
+        screen = {xOf(model_.caret()),
+                  textRect().top +
+                      std::clamp(row, 0L, static_cast<long>(visibleLines())) * lineHeight_ +
+                      lineHeight_};
+        ::ClientToScreen(hwnd_, &screen);
+    }
+    const UniqueMenu menu(::CreatePopupMenu());
+    if (!menu)
+        return;
+    const bool editable = !readOnly();
+    const bool selection = model_.hasSelection();
+    const bool everything = model_.selStart() == 0 && model_.selEnd() == model_.size();
+    auto add = [&menu](UINT id, const wchar_t* text, bool enabled) {
+        ::AppendMenuW(menu.get(), enabled ? UINT{MF_STRING} : UINT{MF_STRING | MF_GRAYED}, id,
+                      text);
+    };
+    add(kUndo, L"&Undo", editable && model_.canUndo());
+    ::AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
+    add(kCut, L"Cu&t", editable && selection);
+    add(kCopy, L"&Copy", selection);
+    add(kPaste, L"&Paste", editable && ::IsClipboardFormatAvailable(CF_UNICODETEXT));
+    add(kDelete, L"&Delete", editable && selection);
+    ::AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
+    add(kSelectAll, L"Select &All", model_.size() > 0 && !everything);
+    const auto chosen = static_cast<UINT>(
+        ::TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screen.x,
+                         screen.y, 0, hwnd_, nullptr));
+    switch (chosen) {
+    case kUndo:
+        ::SendMessageW(hwnd_, WM_UNDO, 0, 0);
+        break;
+    case kCut:
+        ::SendMessageW(hwnd_, WM_CUT, 0, 0);
+        break;
+    case kCopy:
+        ::SendMessageW(hwnd_, WM_COPY, 0, 0);
+        break;
+    case kPaste:
+        ::SendMessageW(hwnd_, WM_PASTE, 0, 0);
+        break;
+    case kDelete:
+        ::SendMessageW(hwnd_, WM_CLEAR, 0, 0);
+        break;
+    case kSelectAll:
+        ::SendMessageW(hwnd_, EM_SETSEL, 0, -1);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace gui::win32

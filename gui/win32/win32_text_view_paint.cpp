@@ -1,0 +1,309 @@
+// Win32 backend: the text view's layout, scrolling and painting.
+// [x] only the lines on screen are measured and drawn  [x] drawn off screen, then copied
+// [x] ES_LEFT / ES_CENTER / ES_RIGHT  [x] lines not wrapped, scrolled sideways after the caret
+// [x] vertical scroll bar in lines, all SB_ codes, 32-bit thumb  [x] mouse wheel
+// [x] selection highlighted while focused  [x] colours from WM_CTLCOLOREDIT / WM_CTLCOLORSTATIC
+
+#include "win32_text_view.h"
+#include "win32_text_view_gdi.h"
+
+#include <algorithm>
+
+namespace gui::win32 {
+
+namespace {
+HFONT FontOr(HFONT font) {
+    return font ? font : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+}
+} // namespace
+
+void TextView::measureFont() {
+    const WindowDc dc(hwnd_);
+    const SelectedObject selected(dc.get(), FontOr(font_));
+    TEXTMETRICW tm{};
+    if (::GetTextMetricsW(dc.get(), &tm)) {
+        lineHeight_ = std::max<int>(1, tm.tmHeight);
+        averageWidth_ = std::max<int>(1, tm.tmAveCharWidth);
+    }
+    margin_ = std::max(1, averageWidth_ / 3);
+}
+
+RECT TextView::textRect() const {
+    RECT r{};
+    ::GetClientRect(hwnd_, &r);
+    r.left += margin_;
+    r.right = std::max(r.left, r.right - margin_);
+    r.top += 1;
+    return r;
+}
+
+int TextView::visibleLines() const {
+    const RECT r = textRect();
+    return std::max(1, static_cast<int>(r.bottom - r.top) / lineHeight_);
+}
+
+size_t TextView::maxTopLine() const {
+    const auto visible = static_cast<size_t>(visibleLines());
+    return model_.lineCount() > visible ? model_.lineCount() - visible : 0;
+}
+
+void TextView::scrollTo(size_t topLine) {
+    topLine = std::min(topLine, maxTopLine());
+    if (topLine != topLine_) {
+        topLine_ = topLine;
+        ::InvalidateRect(hwnd_, nullptr, FALSE);
+    }
+    updateScrollBar();
+    placeCaret();
+}
+
+// Set only when something changed: appends come once a frame, most of them off screen.
+void TextView::updateScrollBar() {
+    SCROLLINFO si{};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_PAGE | SIF_RANGE | SIF_POS | SIF_DISABLENOSCROLL;
+    si.nMin = 0;
+    si.nMax = static_cast<int>(std::min<size_t>(model_.lineCount() - 1, 0x7FFFFFFF));
+    si.nPage = static_cast<UINT>(visibleLines());
+    si.nPos = static_cast<int>(topLine_);
+    if (si.nMax == shownBar_.nMax && si.nPage == shownBar_.nPage && si.nPos == shownBar_.nPos &&
+        shownBar_.cbSize)
+        return;
+    shownBar_ = si;
+    ::SetScrollInfo(hwnd_, SB_VERT, &si, TRUE);
+}
+
+std::vector<int> TextView::extentsOf(HDC dc, std::wstring_view line) const {
+    std::vector<int> x(line.size() + 1, 0);
+    if (line.empty())
+        return x;
+    SIZE size{};
+    ::GetTextExtentExPointW(dc, line.data(), static_cast<int>(line.size()), 0, nullptr,
+                            x.data() + 1, &size);
+    return x;
+}
+
+// Lines narrower than the text rectangle keep to its left, centre or right.
+int TextView::lineLeft(int lineWidth) const {
+    const RECT r = textRect();
+    const int room = static_cast<int>(r.right - r.left);
+    int offset = 0;
+    if (lineWidth < room) {
+        const LONG_PTR style = ::GetWindowLongPtrW(hwnd_, GWL_STYLE);
+        if (style & ES_RIGHT)
+            offset = room - lineWidth;
+        else if (style & ES_CENTER)
+            offset = (room - lineWidth) / 2;
+    }
+    return static_cast<int>(r.left) + offset - xOffset_;
+}
+
+int TextView::xOf(size_t pos) const {
+    const size_t line = model_.lineOf(pos);
+    const std::wstring_view text = model_.lineText(line);
+    if (text.empty())
+        return lineLeft(0);
+    const WindowDc dc(hwnd_);
+    const SelectedObject selected(dc.get(), FontOr(font_));
+    const std::vector<int> x = extentsOf(dc.get(), text);
+    const size_t at = std::min(pos - model_.lineStart(line), text.size());
+    return lineLeft(x.back()) + x[at];
+}
+
+// The caret stop nearest to x; the two halves of a surrogate pair stay together.
+size_t TextView::posInLineAt(size_t line, int x) const {
+    const std::wstring_view text = model_.lineText(line);
+    const size_t start = model_.lineStart(line);
+    if (text.empty())
+        return start;
+    const WindowDc dc(hwnd_);
+    const SelectedObject selected(dc.get(), FontOr(font_));
+    const std::vector<int> ext = extentsOf(dc.get(), text);
+    const int left = lineLeft(ext.back());
+    size_t at = text.size();
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (x < left + (ext[i] + ext[i + 1]) / 2) {
+            at = i;
+            break;
+        }
+    }
+    if (at > 0 && at < text.size() && text[at] >= 0xDC00 && text[at] <= 0xDFFF)
+        --at;
+    return start + at;
+}
+
+size_t TextView::posAt(POINT pt) const {
+    const RECT r = textRect();
+    const int dy = static_cast<int>(pt.y - r.top);
+    const long row = dy >= 0 ? dy / lineHeight_ : -1 - (-dy - 1) / lineHeight_;
+    const long line = std::clamp<long>(static_cast<long>(topLine_) + row, 0,
+                                       static_cast<long>(model_.lineCount()) - 1);
+    return posInLineAt(static_cast<size_t>(line), pt.x);
+}
+
+// Up and down by whole lines; sideways so that the caret has a third of the width around it.
+void TextView::scrollCaretIntoView() {
+    const size_t line = model_.lineOf(model_.caret());
+    const auto visible = static_cast<size_t>(visibleLines());
+    size_t top = topLine_;
+    if (line < top)
+        top = line;
+    else if (line >= top + visible)
+        top = line - visible + 1;
+    const RECT r = textRect();
+    const int room = static_cast<int>(r.right - r.left);
+    const int x = xOf(model_.caret()) + xOffset_ - static_cast<int>(r.left); // in the text
+    int offset = xOffset_;
+    if (x < offset)
+        offset = std::max(0, x - room / 3);
+    else if (x >= offset + room)
+        offset = x - room * 2 / 3;
+    if (offset != xOffset_) {
+        xOffset_ = offset;
+        ::InvalidateRect(hwnd_, nullptr, FALSE);
+    }
+    scrollTo(top);
+}
+
+void TextView::placeCaret() {
+    if (!focused_)
+        return;
+    const size_t line = model_.lineOf(model_.caret());
+    const RECT r = textRect();
+    const long row = static_cast<long>(line) - static_cast<long>(topLine_);
+    const long y = row >= 0 && row <= visibleLines() ? r.top + row * lineHeight_ : -2 * lineHeight_;
+    ::SetCaretPos(xOf(model_.caret()), static_cast<int>(y));
+}
+
+void TextView::onVScroll(WORD code) {
+    const auto page = static_cast<size_t>(visibleLines());
+    size_t top = topLine_;
+    switch (code) {
+    case SB_LINEUP:
+        top = top > 0 ? top - 1 : 0;
+        break;
+    case SB_LINEDOWN:
+        ++top;
+        break;
+    case SB_PAGEUP:
+        top = top > page ? top - page : 0;
+        break;
+    case SB_PAGEDOWN:
+        top += page;
+        break;
+    case SB_TOP:
+        top = 0;
+        break;
+    case SB_BOTTOM:
+        top = maxTopLine();
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+        SCROLLINFO si{};
+        si.cbSize = sizeof(si);
+        si.fMask = SIF_TRACKPOS;
+        if (::GetScrollInfo(hwnd_, SB_VERT, &si))
+            top = static_cast<size_t>(std::max(0, si.nTrackPos));
+        break;
+    }
+    default:
+        return;
+    }
+    scrollTo(top);
+}
+
+void TextView::onMouseWheel(short delta) {
+    UINT perNotch = 3;
+    ::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &perNotch, 0);
+    if (perNotch == 0)
+        return;
+    if (perNotch == WHEEL_PAGESCROLL)
+        perNotch = static_cast<UINT>(visibleLines());
+    wheelRest_ += delta;
+    const int lines = wheelRest_ * static_cast<int>(perNotch) / WHEEL_DELTA;
+    if (lines == 0)
+        return;
+    wheelRest_ -= lines * WHEEL_DELTA / static_cast<int>(perNotch);
+    const long top = static_cast<long>(topLine_) - lines;
+    scrollTo(static_cast<size_t>(std::max(0L, top)));
+}
+
+void TextView::onSize() {
+    if (topLine_ > maxTopLine())
+        topLine_ = maxTopLine();
+    updateScrollBar();
+    placeCaret();
+    ::InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+// Everything is drawn into a bitmap first, so nothing flickers; each line on screen is one
+// ExtTextOutW, and the selected part of a line a second one clipped to the highlight.
+void TextView::paint() {
+    const PaintSession session(hwnd_);
+    RECT client{};
+    ::GetClientRect(hwnd_, &client);
+    if (client.right <= 0 || client.bottom <= 0)
+        return;
+    const MemoryDc memory(session.get());
+    const UniqueBitmap bitmap(::CreateCompatibleBitmap(session.get(), client.right, client.bottom));
+    if (!memory.get() || !bitmap)
+        return;
+    const SelectedObject bitmapSelected(memory.get(), bitmap.get());
+    const SelectedObject fontSelected(memory.get(), FontOr(font_));
+    HDC dc = memory.get();
+
+    ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
+    ::SetBkColor(dc, ::GetSysColor(COLOR_WINDOW));
+    const bool enabled = ::IsWindowEnabled(hwnd_) != FALSE;
+    const UINT colourMessage = enabled && !readOnly() ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC;
+    HWND parent = ::GetParent(hwnd_);
+    auto brush = parent ? reinterpret_cast<HBRUSH>(::SendMessageW(parent, colourMessage,
+                                                                  reinterpret_cast<WPARAM>(dc),
+                                                                  reinterpret_cast<LPARAM>(hwnd_)))
+                        : nullptr;
+    if (!brush)
+        brush = ::GetSysColorBrush(COLOR_WINDOW);
+    ::FillRect(dc, &client, brush);
+    if (!enabled)
+        ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
+
+    const RECT r = textRect();
+    const bool showSelection = focused_ && model_.hasSelection();
+    for (int row = 0; row <= visibleLines(); ++row) {
+        const size_t line = topLine_ + static_cast<size_t>(row);
+        if (line >= model_.lineCount())
+            break;
+        const std::wstring_view text = model_.lineText(line);
+        if (text.empty())
+            continue;
+        const int y = static_cast<int>(r.top) + row * lineHeight_;
+        RECT clip{r.left, y, r.right, y + lineHeight_};
+        const size_t start = model_.lineStart(line);
+        const size_t selFrom = std::clamp(model_.selStart(), start, start + text.size());
+        const size_t selTo = std::clamp(model_.selEnd(), start, start + text.size());
+        const bool selectedHere = showSelection && selFrom < selTo;
+        const bool leftAligned =
+            (::GetWindowLongPtrW(hwnd_, GWL_STYLE) & (ES_CENTER | ES_RIGHT)) == 0;
+        std::vector<int> ext;
+        if (selectedHere || !leftAligned)
+            ext = extentsOf(dc, text);
+        const int left = ext.empty() ? lineLeft(0) : lineLeft(ext.back());
+        ::ExtTextOutW(dc, left, y, ETO_CLIPPED, &clip, text.data(), static_cast<UINT>(text.size()),
+                      nullptr);
+        if (selectedHere) {
+            RECT highlight{std::max<LONG>(clip.left, left + ext[selFrom - start]), y,
+                           std::min<LONG>(clip.right, left + ext[selTo - start]), y + lineHeight_};
+            const COLORREF text0 = ::SetTextColor(dc, ::GetSysColor(COLOR_HIGHLIGHTTEXT));
+            const COLORREF back0 = ::SetBkColor(dc, ::GetSysColor(COLOR_HIGHLIGHT));
+            ::ExtTextOutW(dc, left, y, ETO_CLIPPED | ETO_OPAQUE, &highlight, text.data(),
+                          static_cast<UINT>(text.size()), nullptr);
+            ::SetTextColor(dc, text0);
+            ::SetBkColor(dc, back0);
+        }
+    }
+    const RECT& area = session.area();
+    ::BitBlt(session.get(), area.left, area.top, area.right - area.left, area.bottom - area.top, dc,
+             area.left, area.top, SRCCOPY);
+}
+
+} // namespace gui::win32
