@@ -36,12 +36,13 @@ double Mib(std::size_t bytes) {
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
-double HeapInUseMib() {
+void PrintRow(int round) {
 #if defined(__GLIBC__)
-    return Mib(mallinfo2().uordblks);
+    std::printf("%7d %10.2f %12.2f\n", round, Mib(ResidentBytes()), Mib(mallinfo2().uordblks));
 #else
-    return -1;
+    std::printf("%7d %10.2f %12s\n", round, Mib(ResidentBytes()), "n/a");
 #endif
+    std::fflush(stdout);
 }
 
 void Replace(gui::Control& field, const std::string& text) {
@@ -98,13 +99,11 @@ int main(int argc, char** argv) {
     drive::WaitUntil([&] { return w.Active(); }, 3000);
 
     std::printf("%7s %10s %12s\n", "rounds", "RSS MiB", "heap MiB");
-    std::printf("%7d %10.2f %12.2f\n", 0, Mib(ResidentBytes()), HeapInUseMib());
+    PrintRow(0);
     for (int round = 1; round <= rounds; ++round) {
         Round(w, round, parts);
-        if (round % every == 0) {
-            std::printf("%7d %10.2f %12.2f\n", round, Mib(ResidentBytes()), HeapInUseMib());
-            std::fflush(stdout);
-        }
+        if (round % every == 0)
+            PrintRow(round);
     }
     if (std::getenv("MEMORY_CYCLES_NO_CLEANUP"))
         std::_Exit(0);
