@@ -63,11 +63,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
+shown_windows() {
+    local id
+    for id in $(x11_query search --onlyvisible --name .); do
+        printf '"%s" ' "$(x11_query getwindowname "$id")"
+    done
+}
+
 fail() {
     echo "FAIL after $done_actions actions: $*" >&2
     echo "last actions: ${recent[*]}" >&2
-    echo "windows shown: $(for id in $(x11_query search --onlyvisible --name .); do
-        printf '"%s" ' "$(x11_query getwindowname "$id")"; done)" >&2
+    echo "windows shown: $(shown_windows)" >&2
     [ -z "${SOAK_SHOT:-}" ] || import -window root "$SOAK_SHOT" 2>/dev/null || true
     [ -s "$work/program.log" ] && { echo "program output:" >&2; tail -n 30 "$work/program.log" >&2; }
     exit 1
@@ -100,12 +106,16 @@ read_output() {
 # One request with a known answer, after Clear: a uniform one from 2 to 7 on odd checks, a
 # Gaussian one on even checks. Returns 0 when the output area lists exactly the expected lines.
 probe() {
-    local kind=$1 count=$2 text lines bad deadline
+    local kind=$1 count=$2 text lines bad deadline left top width height
     click_control ClearBtn
     if [ "$kind" = uniform ]; then
         x11_xdo key --delay 5 2 Tab 7
     else
-        click_control GBtn
+        # On its round mark: Qt takes a radio button's click only on the mark and the caption,
+        # not on the bare rest of the control (the random clicks of the soak meet both).
+        read -r left top width height <<<"${CONTROL[GBtn]}"
+        x11_xdo mousemove --window "$MAIN" $(at $((left + 8)) $((top + height / 2))) \
+            click --delay 10 1
     fi
     set_count "$count"
     click_control CalcBtn
@@ -153,7 +163,9 @@ check_responsive() {
                 "$checks" "$done_actions" "$kind" "$count" "$took" "$rss_now"
             return 0
         fi
-        echo "check $checks, attempt $attempt: $probe_error" >&2
+        echo "check $checks, attempt $attempt: $probe_error; windows shown: $(shown_windows)" >&2
+        [ -z "${SOAK_SHOT:-}" ] ||
+            import -window root "${SOAK_SHOT%.png}-check$checks-$attempt.png" 2>/dev/null || true
     done
     fail "no correct answer to a Calculate in three attempts: $probe_error"
 }
