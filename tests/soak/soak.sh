@@ -10,6 +10,8 @@
 #          of its own, BUILD_DIR/soak-wine-prefix (SOAK_WINEPREFIX overrides)
 #   -n     actions, default 10000; -c actions between checks, default 200; -s seed for the
 #          action sequence; -d seconds to wait after each action, default 0
+#   SOAK_SHOT=FILE.png in the environment saves a screenshot of the screen at a failure, and
+#          one per failed attempt of a check beside it (FILE-check<N>-<attempt>.png)
 #
 # Prints the actions done, the elapsed time and the resident memory (start, peak, end) of the
 # program's process, and ends it with Ctrl+Q, which must give exit code 0.
@@ -36,7 +38,7 @@ case "$backend" in
 linux) build=${build:-$SOAK_ROOT/build/linux} ;;
 wine) build=${build:-$SOAK_ROOT/build/windows} ;;
 *)
-    sed -n '2,14p' "$0" >&2
+    sed -n '2,16p' "$0" >&2
     exit 2
     ;;
 esac
