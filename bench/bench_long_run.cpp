@@ -243,17 +243,16 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     }
-    constexpr int kBaselineLines = 1000;
+    constexpr int kRatioLines = 10000;
     for (bool gaussian : {false, true}) {
-        const RunFigures full = TimedRun(gaussian, 10000, UserAction::None);
-        const double floor = CoreFloorMs(gaussian, 10000);
-        const RunFigures small = TimedRun(gaussian, kBaselineLines, UserAction::None);
-        const double baseline = BaselineMs(gaussian, kBaselineLines);
-        std::printf("\n%s: 10,000 lines shown in the window %.1f ms, core alone %.2f ms "
-                    "(window/core %.1fx)\n  %d lines: per-line append with a full event pass "
-                    "%.1f ms, window %.1f ms (baseline/window %.1fx)\n",
-                    gaussian ? "gaussian" : "uniform", full.shownMs, floor, full.shownMs / floor,
-                    kBaselineLines, baseline, small.shownMs, baseline / small.shownMs);
+        const RunFigures full = TimedRun(gaussian, kRatioLines, UserAction::None);
+        const double floor = CoreFloorMs(gaussian, kRatioLines);
+        const double baseline = BaselineMs(gaussian, kRatioLines);
+        std::printf("\n%s, %d lines: shown in the window %.1f ms, core alone %.2f ms "
+                    "(window/core %.1fx); per-line append with a full event pass %.1f ms "
+                    "(baseline/window %.1fx)\n",
+                    gaussian ? "gaussian" : "uniform", kRatioLines, full.shownMs, floor,
+                    full.shownMs / floor, baseline, baseline / full.shownMs);
         std::fflush(stdout);
     }
     gui::CloseAllWindows();
