@@ -87,8 +87,10 @@ void QtTextArea::appendText(std::string_view text) {
     schedule();
 }
 
+// A lone "\r" left waiting is no work: the timer would only spin on it.
 void QtTextArea::schedule() {
-    if (pendingSize() > 0 && !stepTimer_->isActive())
+    const bool loneReturn = pendingSize() == 1 && pending_.back() == '\r';
+    if (pendingSize() > 0 && !loneReturn && !stepTimer_->isActive())
         stepTimer_->start();
 }
 
