@@ -89,11 +89,11 @@ sample_rss() {
     return 0
 }
 
-# All the text of the output area, read through the clipboard.
+# All the text of a text control (the output area unless named), read through the clipboard.
 read_output() {
     local text tries=0
     x11_set_clipboard "$kNothing"
-    point_in RandomFld
+    point_in "${1:-RandomFld}"
     x11_xdo mousemove --window "$MAIN" $(at $PX $PY) click --delay 10 1 key --delay 5 ctrl+a ctrl+c
     while :; do
         text=$(x11_clipboard)
@@ -129,7 +129,7 @@ probe() {
         sleep 0.1
     done
     if [ "$lines" -ne "$count" ]; then
-        probe_error="$kind request for $count lines listed $lines"
+        probe_error="$kind request for $count lines listed $lines (count field: \"$(read_output repsFld)\")"
         return 1
     fi
     if [ "$kind" = uniform ]; then
