@@ -150,7 +150,8 @@ x11_set_clipboard() {
 # One xdotool for many commands, read from a pipe: each xdotool process costs a new X
 # connection and keyboard map, which is most of the time of a click. Commands keep their order.
 # An X error (a command for a window that has just closed) ends xdotool; the next command then
-# starts a new one, and X11_XDO_RESTARTS counts how often that happened.
+# starts a new one, and X11_XDO_RESTARTS counts how often that happened. Its input is read
+# unbuffered, so that an xdotool that ends takes no later commands with it.
 X11_XDO_PID=""
 X11_XDO_RESTARTS=0
 
@@ -159,7 +160,7 @@ x11_xdo_start() {
     trap '' PIPE
     X11_XDO_DIR=$(mktemp -d)
     mkfifo "$X11_XDO_DIR/in" "$X11_XDO_DIR/out"
-    stdbuf -oL xdotool - <"$X11_XDO_DIR/in" >"$X11_XDO_DIR/out" 2>>"${X11_XDO_LOG:-/dev/null}" &
+    stdbuf -i0 -oL xdotool - <"$X11_XDO_DIR/in" >"$X11_XDO_DIR/out" 2>>"${X11_XDO_LOG:-/dev/null}" &
     X11_XDO_PID=$!
     exec {X11_XDO_IN}>"$X11_XDO_DIR/in"
     exec {X11_XDO_OUT}<"$X11_XDO_DIR/out"

@@ -165,7 +165,8 @@ check_responsive() {
                 "$checks" "$done_actions" "$kind" "$count" "$took" "$rss_now"
             return 0
         fi
-        echo "check $checks, attempt $attempt: $probe_error; windows shown: $(shown_windows)" >&2
+        echo "check $checks, attempt $attempt: $probe_error; windows shown: $(shown_windows);" \
+            "last actions: ${recent[*]: -6}" >&2
         [ -z "${SOAK_SHOT:-}" ] ||
             import -window root "${SOAK_SHOT%.png}-check$checks-$attempt.png" 2>/dev/null || true
     done
