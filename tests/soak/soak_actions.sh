@@ -246,7 +246,7 @@ random_action() {
 declare -A SEEN_MESSAGES=()
 dismiss_windows() {
     local round id ids WIDTH HEIGHT
-    for round in 1 2 3 4 5 6 7 8; do
+    for round in 1 2 3 4 5 6 7 8 9 10; do
         ids=$(x11_query search --onlyvisible --name "^($kMessageTitle|$kAboutTitle)\$")
         if [ -z "$ids" ]; then
             ((round == 1)) || x11_focus "$MAIN"
@@ -275,7 +275,8 @@ dismiss_windows() {
                 ;;
             esac
         done
-        sleep 0.2
+        # A loaded machine can take a second or more to close a window: later rounds wait longer.
+        if ((round < 5)); then sleep 0.2; else sleep 1; fi
     done
     return 1
 }
