@@ -46,8 +46,9 @@ _vardelume_start_xvfb() {
     while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do
         n=$((n + 1))
     done
-    # setsid: the server outlives the test that happened to start it.
-    setsid Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 </dev/null &
+    # setsid: the server outlives the test that happened to start it. -noreset: wine's own
+    # processes and the tests come and go, and a server resetting between them drops connections.
+    setsid Xvfb ":$n" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 </dev/null &
     pid=$!
     local tries=0
     while [ ! -e "/tmp/.X11-unix/X$n" ] && [ $tries -lt 100 ]; do

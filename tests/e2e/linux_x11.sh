@@ -30,7 +30,8 @@ x11_start_display() {
         while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do
             n=$((n + 1))
         done
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 </dev/null &
+        # -noreset: programs start one after another on it (see tests/faults/program_session.sh).
+        Xvfb ":$n" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 </dev/null &
         X11_XVFB_PID=$!
         # Ready once a client gets an answer, not when the socket appears.
         tries=0

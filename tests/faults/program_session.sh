@@ -14,12 +14,23 @@
 
 PROGRAM_PID=
 XVFB_PID=
+XVFB_LOG=
 WINDOW=
 MENU_HEIGHT=0
 PROGRAM_STATUS=
+SESSION_DIR=
 
+# A failure shows what the program itself printed, if anything.
 session_fail() {
     echo "FAIL: $*" >&2
+    if [ -n "$SESSION_DIR" ] && [ -s "$SESSION_DIR/stderr" ]; then
+        echo "the program's error output:" >&2
+        sed 's/^/> /' "$SESSION_DIR/stderr" >&2
+    fi
+    if [ -n "$XVFB_PID" ] && ! kill -0 "$XVFB_PID" 2>/dev/null; then
+        echo "the X server has ended; its output:" >&2
+        sed 's/^/> /' "$XVFB_LOG" >&2
+    fi
     exit 1
 }
 
@@ -42,16 +53,19 @@ session_cleanup() {
         kill "$XVFB_PID" 2>/dev/null
         wait "$XVFB_PID" 2>/dev/null
     fi
+    [ -z "$XVFB_LOG" ] || rm -f "$XVFB_LOG"
 }
 trap session_cleanup EXIT
 
 # Another test may start its own Xvfb at the same moment: a display whose server does not come
-# up is passed over.
+# up is passed over. -noreset: the scripts start one program after another, and a server that
+# resets when its last client leaves may not take the next program's connection.
 session_display() {
     local n tries
+    XVFB_LOG=$(mktemp)
     for n in $(seq 91 160); do
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        Xvfb ":$n" -noreset -screen 0 1024x768x24 -nolisten tcp >"$XVFB_LOG" 2>&1 &
         XVFB_PID=$!
         for tries in $(seq 50); do
             if ! kill -0 "$XVFB_PID" 2>/dev/null; then
@@ -73,6 +87,7 @@ session_display() {
 session_start() {
     local dir=$1
     shift
+    SESSION_DIR=$dir
     (cd "$dir" && exec env QT_QPA_PLATFORM=xcb "$@" "$dir/vardelume" 2>"$dir/stderr") &
     PROGRAM_PID=$!
 }
