@@ -176,14 +176,22 @@ x11_xdo_stop() {
     rm -rf "$X11_XDO_DIR"
 }
 
-# An xdotool that ended between the press and the release of a chord leaves that modifier down,
-# and every later key would arrive as Ctrl+key: the new one lets go of them first.
+# Every key the scripts press, one keysym per physical key (shifted characters share them).
+X11_ALL_KEYS="Control_L Control_R Shift_L Shift_R Alt_L Alt_R 0 1 2 3 4 5 6 7 8 9
+    a b c d e f g h i j k l m n o p q r s t u v w x y z minus equal bracketleft bracketright
+    semicolon apostrophe grave backslash comma period slash space Return Escape Tab BackSpace
+    Delete Insert Home End Left Right Up Down F1"
+
+# An xdotool that ended between the press and the release of a key leaves that key down. A
+# modifier left down turns every later key into Ctrl+key; any other key left down makes the
+# server drop its next press (only the release arrives), so a typed "12" would come out as "1".
+# The new one lets go of every key and the button first.
 x11_xdo_restart() {
     x11_xdo_stop
     X11_XDO_RESTARTS=$((X11_XDO_RESTARTS + 1))
     x11_xdo_start
-    printf '%s\n' "keyup Control_L Control_R Shift_L Shift_R Alt_L Alt_R" "mouseup 1" \
-        >&"$X11_XDO_IN" 2>/dev/null || true
+    # shellcheck disable=SC2086 # one word per key
+    printf '%s\n' "keyup $(echo $X11_ALL_KEYS)" "mouseup 1" >&"$X11_XDO_IN" 2>/dev/null || true
 }
 
 # Hands one line to the pipe, restarting xdotool once when it has gone.
