@@ -6,6 +6,7 @@
 #include "win32_control.h"
 #include "win32_dpi.h"
 #include "win32_picture.h"
+#include "win32_scoped.h"
 #include "win32_window.h"
 
 namespace gui::win32 {
@@ -48,14 +49,12 @@ class Win32Canvas final : public Win32Control {
   private:
     // The window's background shows where the picture does not reach.
     void onPaint() {
-        PAINTSTRUCT ps;
-        HDC dc = ::BeginPaint(hwnd_, &ps);
+        const PaintSession paint(hwnd_);
         RECT r;
         ::GetClientRect(hwnd_, &r);
-        ::FillRect(dc, &r, window_.backgroundBrush());
+        ::FillRect(paint.get(), &r, window_.backgroundBrush());
         if (backdrop_)
-            backdrop_->draw(dc, window_.dpi());
-        ::EndPaint(hwnd_, &ps);
+            backdrop_->draw(paint.get(), window_.dpi());
     }
 
     void onMouseMove() {

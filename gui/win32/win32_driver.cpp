@@ -11,6 +11,7 @@
 #include "win32_control.h"
 #include "win32_driver_pump.h"
 #include "win32_message_loop.h"
+#include "win32_scoped.h"
 #include "win32_window.h"
 
 #include <algorithm>
@@ -194,44 +195,40 @@ std::size_t ShownLength(Control& control) {
         ::CallWindowProcW(classProc, native.hwnd(), WM_GETTEXTLENGTH, 0, 0));
 }
 
-namespace {
-bool OpenClipboardPatiently() {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        if (::OpenClipboard(nullptr))
-            return true;
-        ::Sleep(10);
-    }
-    return false;
-}
-} // namespace
+// The program under test may hold the clipboard for a moment.
+constexpr int kClipboardAttempts = 20;
 
 std::string ClipboardText() {
-    if (!OpenClipboardPatiently())
+    const ClipboardSession clipboard(nullptr, kClipboardAttempts);
+    if (!clipboard.open())
         return {};
     std::string text;
     if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(data))) {
-            text = Narrow(chars);
-            ::GlobalUnlock(data);
-        }
+        if (const GlobalLockGuard lock(data); lock.data())
+            text = Narrow(static_cast<const wchar_t*>(lock.data()));
     }
-    ::CloseClipboard();
     return text;
 }
 
 void SetClipboardText(std::string_view utf8) {
     const std::wstring text = Widen(utf8);
-    if (!OpenClipboardPatiently())
+    const ClipboardSession clipboard(nullptr, kClipboardAttempts);
+    if (!clipboard.open())
         return;
     ::EmptyClipboard();
     const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    if (HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        std::memcpy(::GlobalLock(memory), text.c_str(), bytes);
-        ::GlobalUnlock(memory);
-        if (!::SetClipboardData(CF_UNICODETEXT, memory))
-            ::GlobalFree(memory);
+    UniqueGlobal memory(::GlobalAlloc(GMEM_MOVEABLE, bytes));
+    if (!memory)
+        return;
+    {
+        const GlobalLockGuard lock(memory.get());
+        if (!lock.data())
+            return;
+        std::memcpy(lock.data(), text.c_str(), bytes);
     }
-    ::CloseClipboard();
+    // The clipboard owns the block once it has taken it.
+    if (::SetClipboardData(CF_UNICODETEXT, memory.get()))
+        memory.release();
 }
 
 } // namespace gui::testing

@@ -3,6 +3,7 @@
 // (the buttons stay children of the window, placed in window coordinates)
 
 #include "win32_control.h"
+#include "win32_scoped.h"
 #include "win32_window.h"
 
 namespace gui::win32 {
@@ -24,10 +25,8 @@ class Win32GroupBox final : public Win32Control {
         if (msg == WM_PAINT) {
             RECT client{};
             ::GetClientRect(hwnd_, &client);
-            if (HDC dc = ::GetDC(hwnd_)) {
-                ::FillRect(dc, &client, window_.backgroundBrush());
-                ::ReleaseDC(hwnd_, dc);
-            }
+            if (const WindowDc dc(hwnd_); dc.get())
+                ::FillRect(dc.get(), &client, window_.backgroundBrush());
         }
         return callDefault(msg, wp, lp);
     }

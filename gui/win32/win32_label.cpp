@@ -3,6 +3,7 @@
 // [x] opaque background (own colour or the window's)  [x] never focused, clicks pass through
 
 #include "win32_control.h"
+#include "win32_scoped.h"
 #include "win32_window.h"
 
 namespace gui::win32 {
@@ -28,11 +29,12 @@ class Win32Label final : public Win32Control {
         const int width = ScaleForDpi(bounds().width, dpi);
         std::wstring text = Widen(caption_);
         int size = fontSize();
-        HDC dc = ::GetDC(hwnd_);
+        const WindowDc windowDc(hwnd_);
+        const HDC dc = windowDc.get();
         if (!dc)
             return size;
         for (; size > 8; --size) {
-            HGDIOBJ old = ::SelectObject(dc, window_.font(size, bold()));
+            const SelectedObject font(dc, window_.font(size, bold()));
             bool fits = true;
             for (std::size_t start = 0; start <= text.size();) {
                 std::size_t end = text.find(L"\r\n", start);
@@ -44,11 +46,9 @@ class Win32Label final : public Win32Control {
                 fits = fits && extent.cx <= width;
                 start = end + 2;
             }
-            ::SelectObject(dc, old);
             if (fits)
                 break;
         }
-        ::ReleaseDC(hwnd_, dc);
         return size;
     }
 

@@ -3,6 +3,7 @@
 // [x] PNG and JPEG  [x] @2x variant for displays above 100 %  [x] missing/corrupt -> no picture
 
 #include "win32_picture.h"
+#include "win32_scoped.h"
 
 #include "win32_backend.h"
 #include "win32_dpi.h"
@@ -107,13 +108,11 @@ Win32Picture::Win32Picture(Bitmap normal, Bitmap doubled)
 
 void Win32Picture::draw(HDC dc, UINT dpi) const {
     const Bitmap& source = dpi > 96 && doubled_.handle ? doubled_ : normal_;
-    HDC memory = ::CreateCompatibleDC(dc);
-    HGDIOBJ previous = ::SelectObject(memory, source.handle.get());
+    const MemoryDc memory(dc);
+    const SelectedObject bitmap(memory.get(), source.handle.get());
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     ::AlphaBlend(dc, 0, 0, ScaleForDpi(normal_.width, dpi), ScaleForDpi(normal_.height, dpi),
-                 memory, 0, 0, source.width, source.height, blend);
-    ::SelectObject(memory, previous);
-    ::DeleteDC(memory);
+                 memory.get(), 0, 0, source.width, source.height, blend);
 }
 
 Picture LoadPictureFile(std::string_view fileName) {

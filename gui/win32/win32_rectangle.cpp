@@ -3,6 +3,7 @@
 
 #include "win32_control.h"
 #include "win32_dpi.h"
+#include "win32_scoped.h"
 #include "win32_window.h"
 
 namespace gui::win32 {
@@ -37,8 +38,8 @@ class Win32Rectangle final : public Win32Control {
 
     // The bottom and right edges are drawn last, so they own the two shared corners.
     void onPaint() {
-        PAINTSTRUCT ps;
-        HDC dc = ::BeginPaint(hwnd_, &ps);
+        const PaintSession paint(hwnd_);
+        const HDC dc = paint.get();
         RECT r;
         ::GetClientRect(hwnd_, &r);
         fill(dc, r, style_.fill);
@@ -49,7 +50,6 @@ class Win32Rectangle final : public Win32Control {
             fill(dc, {r.left, r.bottom - w, r.right, r.bottom}, style_.bottomRightEdge);
             fill(dc, {r.right - w, r.top, r.right, r.bottom}, style_.bottomRightEdge);
         }
-        ::EndPaint(hwnd_, &ps);
     }
 
     RectangleStyle style_;

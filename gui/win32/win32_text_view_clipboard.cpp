@@ -2,8 +2,8 @@
 // [x] Cut, Copy, Paste, Clear as CF_UNICODETEXT  [x] read-only views copy only
 // [x] pasted line breaks become "\r\n"  [x] pasting stops at the limit
 
+#include "win32_scoped.h"
 #include "win32_text_view.h"
-#include "win32_text_view_gdi.h"
 
 #include <cstring>
 

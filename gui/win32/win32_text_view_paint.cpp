@@ -4,8 +4,8 @@
 // [x] vertical scroll bar in lines, all SB_ codes, 32-bit thumb  [x] mouse wheel
 // [x] selection highlighted while focused  [x] colours from WM_CTLCOLOREDIT / WM_CTLCOLORSTATIC
 
+#include "win32_scoped.h"
 #include "win32_text_view.h"
-#include "win32_text_view_gdi.h"
 
 #include <algorithm>
 

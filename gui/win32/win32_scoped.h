@@ -1,6 +1,7 @@
 #pragma once
 
-// Owners of the device contexts, selections, paint sessions and clipboard the text view uses.
+// Scoped owners of the backend's device contexts, selections, paint sessions and clipboard: each
+// gives back what it took when it leaves the scope, on every path out.
 
 #include "win32_api.h"
 
@@ -74,7 +75,14 @@ class MemoryDc {
 // The open clipboard, closed on leaving the scope.
 class ClipboardSession {
   public:
-    explicit ClipboardSession(HWND owner) : open_(::OpenClipboard(owner) != 0) {}
+    // Another program may hold the clipboard for a moment: ATTEMPTS tries, 10 ms apart.
+    explicit ClipboardSession(HWND owner, int attempts = 1) {
+        for (int i = 0; i < attempts && !open_; ++i) {
+            if (i > 0)
+                ::Sleep(10);
+            open_ = ::OpenClipboard(owner) != 0;
+        }
+    }
     ~ClipboardSession() {
         if (open_)
             ::CloseClipboard();
@@ -84,7 +92,7 @@ class ClipboardSession {
     bool open() const { return open_; }
 
   private:
-    bool open_;
+    bool open_ = false;
 };
 
 // A locked global memory block, unlocked on leaving the scope.
