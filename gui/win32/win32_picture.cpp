@@ -15,23 +15,6 @@
 namespace gui::win32 {
 
 namespace {
-template <class T> class ComRef {
-  public:
-    ComRef() = default;
-    ~ComRef() {
-        if (p_)
-            p_->Release();
-    }
-    ComRef(const ComRef&) = delete;
-    ComRef& operator=(const ComRef&) = delete;
-    T** put() { return &p_; }
-    T* operator->() const { return p_; }
-    T* get() const { return p_; }
-
-  private:
-    T* p_ = nullptr;
-};
-
 IWICImagingFactory* Factory() {
     static IWICImagingFactory* factory = [] {
         ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

@@ -119,4 +119,22 @@ inline void FreeGlobal(HGLOBAL memory) {
 using UniqueGlobal =
     std::unique_ptr<std::remove_pointer_t<HGLOBAL>, HandleDeleter<HGLOBAL, FreeGlobal>>;
 
+// A COM interface pointer, released on leaving the scope.
+template <class T> class ComRef {
+  public:
+    ComRef() = default;
+    ~ComRef() {
+        if (p_)
+            p_->Release();
+    }
+    ComRef(const ComRef&) = delete;
+    ComRef& operator=(const ComRef&) = delete;
+    T** put() { return &p_; }
+    T* operator->() const { return p_; }
+    T* get() const { return p_; }
+
+  private:
+    T* p_ = nullptr;
+};
+
 } // namespace gui::win32

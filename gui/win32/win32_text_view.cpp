@@ -2,7 +2,7 @@
 // [x] the EDIT messages the backend sends: text, selection, replacement, limit, undo, clipboard,
 // font, line count, scrolling, read-only  [x] EN_CHANGE, EN_SETFOCUS, EN_KILLFOCUS, EN_MAXTEXT
 // [x] colours asked of the parent  [x] appending costs the appended length only
-// [x] exceptions stop at the window procedure
+// [x] exceptions stop at the window procedure  [x] screen readers read it as an edit control
 
 #include "win32_text_view.h"
 
@@ -211,6 +211,10 @@ LRESULT TextView::handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CONTEXTMENU:
         onContextMenu({static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))});
         return 0;
+    case WM_GETOBJECT:
+        if (const LRESULT object = TextViewAccessibleObject(hwnd_, wp, lp))
+            return object;
+        break;
     default:
         break;
     }

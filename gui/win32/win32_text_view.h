@@ -13,6 +13,11 @@ namespace gui::win32 {
 // whose cost for appended text is the length of the text alone.
 const wchar_t* TextViewClass();
 
+// The answer to WM_GETOBJECT for a text view's client area: an accessible object that presents
+// it as editable text, as the system does for an edit control. 0 when
+// asked for another part, or when the system cannot make one (the default answer then).
+LRESULT TextViewAccessibleObject(HWND hwnd, WPARAM wp, LPARAM lp);
+
 //--- The text view's window: one object per window, owned by it (GWLP_USERDATA).
 class TextView {
   public:

@@ -6,8 +6,10 @@
 
 #include "test_window.h"
 #include "win32_driver_pump.h"
+#include "win32_scoped.h"
 
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <string>
 #include <utility>
@@ -390,6 +392,63 @@ TEST_F(TextView, AppendsMoveOnlyACaretAtTheEnd) {
             EXPECT_EQ(FirstLine(), firstBefore);
         }
     }
+}
+
+// A screen reader asks the window for its accessible object: it must find editable text that
+// holds the area's lines, follows changes, and is marked read-only when the view is.
+TEST_F(TextView, ScreenReadersReadItAsEditableText) {
+    Start(kThreeLines, 0, 0);
+    gui::win32::ComRef<IAccessible> object;
+    ASSERT_EQ(::AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT),
+                                           __uuidof(IAccessible),
+                                           reinterpret_cast<void**>(object.put())),
+              S_OK);
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    const auto value = [&] {
+        BSTR text = nullptr;
+        std::wstring copy;
+        if (SUCCEEDED(object->get_accValue(self, &text)) && text)
+            copy.assign(text, ::SysStringLen(text));
+        ::SysFreeString(text);
+        return copy;
+    };
+    const auto state = [&] {
+        VARIANT v{};
+        object->get_accState(self, &v);
+        return v.vt == VT_I4 ? v.lVal : 0;
+    };
+
+    VARIANT role{};
+    ASSERT_EQ(object->get_accRole(self, &role), S_OK);
+    ASSERT_EQ(role.vt, VT_I4);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_TEXT);
+    EXPECT_EQ(value(), L"one two\r\nthree four\r\nfive");
+    EXPECT_EQ(state() & STATE_SYSTEM_READONLY, 0);
+
+    w->area().SetText("7\r\n");
+    EXPECT_EQ(value(), L"7\r\n");
+    ::SendMessageW(hwnd, EM_SETREADONLY, TRUE, 0);
+    EXPECT_NE(state() & STATE_SYSTEM_READONLY, 0);
+
+    // Named after the nearest caption above it, not one further up or one off to the side.
+    const HWND parent = ::GetParent(hwnd);
+    RECT r{};
+    ::GetWindowRect(hwnd, &r);
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    ::SetWindowPos(hwnd, nullptr, r.left, 100, r.right - r.left, 100, SWP_NOZORDER);
+    const auto caption = [&](const wchar_t* text, int left, int top) {
+        ::CreateWindowExW(0, L"STATIC", text, WS_CHILD | WS_VISIBLE, left, top, 60, 20, parent,
+                          nullptr, nullptr, nullptr);
+    };
+    caption(L"Further up", r.left, 40);
+    caption(L"Numbers", r.left + 10, 70);
+    caption(L"Beside", r.left - 70, 75);
+    BSTR name = nullptr;
+    ASSERT_EQ(object->get_accName(self, &name), S_OK);
+    EXPECT_STREQ(name, L"Numbers");
+    ::SysFreeString(name);
 }
 
 } // namespace
