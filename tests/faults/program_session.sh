@@ -19,6 +19,7 @@ WINDOW=
 MENU_HEIGHT=0
 PROGRAM_STATUS=
 SESSION_DIR=
+SESSION_WRAPPER=()
 
 # A failure shows what the program itself printed, if anything.
 session_fail() {
@@ -88,19 +89,32 @@ session_start() {
     local dir=$1
     shift
     SESSION_DIR=$dir
+    SESSION_WRAPPER=("$@")
     (cd "$dir" && exec env QT_QPA_PLATFORM=xcb "$@" "$dir/vardelume" 2>"$dir/stderr") &
     PROGRAM_PID=$!
 }
 
 # The about window comes first and hands over after four seconds.
 session_main_window() {
-    local tries height
+    local tries height refused=0
     WINDOW=
     for tries in $(seq 300); do
         WINDOW=$(xdotool search --onlyvisible --name '^Random Number Generator$' 2>/dev/null |
                  head -n 1)
         [ -n "$WINDOW" ] && break
-        kill -0 "$PROGRAM_PID" 2>/dev/null || session_fail "the program ended before its main window showed"
+        if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
+            # The display turning a connection away is the test machine's fault, not the
+            # program's: it gets one more start. Any other early end is a failure.
+            if ((refused == 0)) && grep -q 'could not connect to display' "$SESSION_DIR/stderr"; then
+                refused=1
+                echo "note: the X server refused the program's connection; starting it again" >&2
+                wait "$PROGRAM_PID" 2>/dev/null
+                sleep 0.5
+                session_start "$SESSION_DIR" "${SESSION_WRAPPER[@]}"
+                continue
+            fi
+            session_fail "the program ended before its main window showed"
+        fi
         sleep 0.1
     done
     [ -n "$WINDOW" ] || session_fail "the main window did not show within 30 s"
