@@ -63,6 +63,8 @@ class TextView {
     RECT textRect() const;
     // The x of each caret stop of the line, relative to the line's left edge.
     std::vector<int> extentsOf(HDC dc, std::wstring_view line) const;
+    void drawLine(HDC dc, int left, int y, const RECT& clip, std::wstring_view text,
+                  const std::vector<int>* ext) const;
     int lineLeft(int lineWidth) const; // the line's left edge in client coordinates
     int xOf(size_t pos) const;
     size_t posAt(POINT pt) const;
@@ -79,6 +81,7 @@ class TextView {
     void onContextMenu(POINT screen);
 
     static constexpr UINT_PTR kDragTimer = 1;
+    static constexpr int kTabStopChars = 8;
 
     HWND hwnd_;
     TextViewModel model_;

@@ -73,13 +73,25 @@ void TextView::updateScrollBar() {
     ::SetScrollInfo(hwnd_, SB_VERT, &si, TRUE);
 }
 
+// A tab reaches the next stop, every eight average characters, as in an edit control.
 std::vector<int> TextView::extentsOf(HDC dc, std::wstring_view line) const {
     std::vector<int> x(line.size() + 1, 0);
-    if (line.empty())
-        return x;
-    SIZE size{};
-    ::GetTextExtentExPointW(dc, line.data(), static_cast<int>(line.size()), 0, nullptr,
-                            x.data() + 1, &size);
+    const int tabStop = kTabStopChars * averageWidth_;
+    for (size_t start = 0; start < line.size();) {
+        const size_t tab = std::min(line.find(L'\t', start), line.size());
+        const int origin = x[start];
+        if (tab > start) {
+            SIZE size{};
+            ::GetTextExtentExPointW(dc, line.data() + start, static_cast<int>(tab - start), 0,
+                                    nullptr, x.data() + start + 1, &size);
+            for (size_t i = start + 1; i <= tab; ++i)
+                x[i] += origin;
+        }
+        if (tab == line.size())
+            break;
+        x[tab + 1] = (x[tab] / tabStop + 1) * tabStop;
+        start = tab + 1;
+    }
     return x;
 }
 
@@ -236,8 +248,26 @@ void TextView::onSize() {
     ::InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
-// Everything is drawn into a bitmap first, so nothing flickers; each line on screen is one
-// ExtTextOutW, and the selected part of a line a second one clipped to the highlight.
+// A line without tabs is one ExtTextOutW; with tabs, each run between them is drawn at its own
+// place (EXT holds the x of each character), and the tabs themselves leave blank space.
+void TextView::drawLine(HDC dc, int left, int y, const RECT& clip, std::wstring_view text,
+                        const std::vector<int>* ext) const {
+    if (!ext) {
+        ::ExtTextOutW(dc, left, y, ETO_CLIPPED, &clip, text.data(), static_cast<UINT>(text.size()),
+                      nullptr);
+        return;
+    }
+    for (size_t start = 0; start < text.size();) {
+        const size_t tab = std::min(text.find(L'\t', start), text.size());
+        if (tab > start)
+            ::ExtTextOutW(dc, left + (*ext)[start], y, ETO_CLIPPED, &clip, text.data() + start,
+                          static_cast<UINT>(tab - start), nullptr);
+        start = tab + 1;
+    }
+}
+
+// Everything is drawn into a bitmap first, so nothing flickers; each line on screen is drawn
+// once, and the selected part of a line again over the highlight, clipped to it.
 void TextView::paint() {
     const PaintSession session(hwnd_);
     RECT client{};
@@ -284,19 +314,19 @@ void TextView::paint() {
         const bool selectedHere = showSelection && selFrom < selTo;
         const bool leftAligned =
             (::GetWindowLongPtrW(hwnd_, GWL_STYLE) & (ES_CENTER | ES_RIGHT)) == 0;
+        const bool tabbed = text.find(L'\t') != std::wstring_view::npos;
         std::vector<int> ext;
-        if (selectedHere || !leftAligned)
+        if (selectedHere || !leftAligned || tabbed)
             ext = extentsOf(dc, text);
         const int left = ext.empty() ? lineLeft(0) : lineLeft(ext.back());
-        ::ExtTextOutW(dc, left, y, ETO_CLIPPED, &clip, text.data(), static_cast<UINT>(text.size()),
-                      nullptr);
+        drawLine(dc, left, y, clip, text, tabbed ? &ext : nullptr);
         if (selectedHere) {
             RECT highlight{std::max<LONG>(clip.left, left + ext[selFrom - start]), y,
                            std::min<LONG>(clip.right, left + ext[selTo - start]), y + lineHeight_};
             const COLORREF text0 = ::SetTextColor(dc, ::GetSysColor(COLOR_HIGHLIGHTTEXT));
             const COLORREF back0 = ::SetBkColor(dc, ::GetSysColor(COLOR_HIGHLIGHT));
-            ::ExtTextOutW(dc, left, y, ETO_CLIPPED | ETO_OPAQUE, &highlight, text.data(),
-                          static_cast<UINT>(text.size()), nullptr);
+            ::ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &highlight, nullptr, 0, nullptr);
+            drawLine(dc, left, y, highlight, text, tabbed ? &ext : nullptr);
             ::SetTextColor(dc, text0);
             ::SetBkColor(dc, back0);
         }

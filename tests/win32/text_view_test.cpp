@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,14 @@ class TextView : public ::testing::Test {
         ::SelectObject(dc, old);
         ::ReleaseDC(hwnd, dc);
         return tm.tmHeight;
+    }
+    int AverageWidth() const {
+        const gui::win32::WindowDc dc(hwnd);
+        const gui::win32::SelectedObject font(
+            dc.get(), reinterpret_cast<HGDIOBJ>(::SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+        TEXTMETRICW tm{};
+        ::GetTextMetricsW(dc.get(), &tm);
+        return tm.tmAveCharWidth;
     }
     // The middle of the row'th line on screen, at its left edge or far to the right.
     POINT At(int row, bool right) const {
@@ -286,6 +295,29 @@ TEST_F(TextView, MouseSelects) {
         }
         EXPECT_EQ(Sel(), row.expected);
         EXPECT_EQ(::GetCapture(), nullptr);
+    }
+}
+
+// A tab stretches to the next stop, eight average characters on, so a click anywhere in the gap
+// lands beside the tab, not past the text after it.
+TEST_F(TextView, TabsReachTheNextStop) {
+    const int stop = 8 * AverageWidth();
+    const int margin = std::max(1, AverageWidth() / 3);
+    const struct {
+        const char* name;
+        int x;
+        DWORD caret;
+    } rows[] = {
+        {"early in the gap: before the tab", margin + stop / 4, 0},
+        {"late in the gap: after the tab", margin + stop - 2, 1},
+        {"past the stop: after the letter", margin + stop + 3 * AverageWidth(), 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Start("\tX", 0, 0);
+        Post(WM_LBUTTONDOWN, MK_LBUTTON, {row.x, At(0, false).y});
+        Post(WM_LBUTTONUP, 0, {row.x, At(0, false).y});
+        EXPECT_EQ(Sel(), Selection(row.caret, row.caret));
     }
 }
 
