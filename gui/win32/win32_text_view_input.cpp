@@ -9,11 +9,11 @@
 #include "win32_keys.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace gui::win32 {
 
 namespace {
-enum MenuId : UINT { kUndo = 1, kCut, kCopy, kPaste, kDelete, kSelectAll };
 constexpr UINT kDragTickMs = 50;
 } // namespace
 
@@ -201,43 +201,38 @@ void TextView::onContextMenu(POINT screen) {
     const bool editable = !readOnly();
     const bool selection = model_.hasSelection();
     const bool everything = model_.selStart() == 0 && model_.selEnd() == model_.size();
-    auto add = [&menu](UINT id, const wchar_t* text, bool enabled) {
-        ::AppendMenuW(menu.get(), enabled ? UINT{MF_STRING} : UINT{MF_STRING | MF_GRAYED}, id,
-                      text);
+    // The edit control's own menu; each item is the message that does its work. No text: a
+    // separator.
+    struct Item {
+        const wchar_t* text;
+        bool enabled;
+        UINT msg;
+        LPARAM lp;
     };
-    add(kUndo, L"&Undo", editable && model_.canUndo());
-    ::AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
-    add(kCut, L"Cu&t", editable && selection);
-    add(kCopy, L"&Copy", selection);
-    add(kPaste, L"&Paste", editable && ::IsClipboardFormatAvailable(CF_UNICODETEXT));
-    add(kDelete, L"&Delete", editable && selection);
-    ::AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
-    add(kSelectAll, L"Select &All", model_.size() > 0 && !everything);
-    const auto chosen = static_cast<UINT>(
+    const Item items[] = {
+        {L"&Undo", editable && model_.canUndo(), WM_UNDO, 0},
+        {nullptr, false, 0, 0},
+        {L"Cu&t", editable && selection, WM_CUT, 0},
+        {L"&Copy", selection, WM_COPY, 0},
+        {L"&Paste", editable && ::IsClipboardFormatAvailable(CF_UNICODETEXT), WM_PASTE, 0},
+        {L"&Delete", editable && selection, WM_CLEAR, 0},
+        {nullptr, false, 0, 0},
+        {L"Select &All", model_.size() > 0 && !everything, EM_SETSEL, -1},
+    };
+    UINT id = 0;
+    for (const Item& item : items) {
+        ++id; // 0 is "nothing chosen"
+        if (!item.text)
+            ::AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
+        else
+            ::AppendMenuW(menu.get(), item.enabled ? UINT{MF_STRING} : UINT{MF_STRING | MF_GRAYED},
+                          id, item.text);
+    }
+    const auto chosen = static_cast<size_t>(
         ::TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screen.x,
                          screen.y, 0, hwnd_, nullptr));
-    switch (chosen) {
-    case kUndo:
-        ::SendMessageW(hwnd_, WM_UNDO, 0, 0);
-        break;
-    case kCut:
-        ::SendMessageW(hwnd_, WM_CUT, 0, 0);
-        break;
-    case kCopy:
-        ::SendMessageW(hwnd_, WM_COPY, 0, 0);
-        break;
-    case kPaste:
-        ::SendMessageW(hwnd_, WM_PASTE, 0, 0);
-        break;
-    case kDelete:
-        ::SendMessageW(hwnd_, WM_CLEAR, 0, 0);
-        break;
-    case kSelectAll:
-        ::SendMessageW(hwnd_, EM_SETSEL, 0, -1);
-        break;
-    default:
-        break;
-    }
+    if (chosen >= 1 && chosen <= std::size(items) && items[chosen - 1].text)
+        ::SendMessageW(hwnd_, items[chosen - 1].msg, 0, items[chosen - 1].lp);
 }
 
 } // namespace gui::win32

@@ -69,6 +69,30 @@ class TextView : public ::testing::Test {
         ::ReleaseDC(hwnd, dc);
         return tm.tmHeight;
     }
+    // Opens the view's right-click menu and types KEY, an item's underlined letter, into it. A
+    // menu still open after that (the item is greyed) is closed with Escape.
+    void ChooseFromMenu(wchar_t key) {
+        static wchar_t pending = 0;
+        static int ticks = 0;
+        pending = key;
+        ticks = 0;
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 30, [](HWND, UINT, UINT_PTR, DWORD) {
+            const HWND menu = ::FindWindowW(L"#32768", nullptr);
+            if (!menu || !::IsWindowVisible(menu))
+                return;
+            if (pending != 0) {
+                ::PostMessageW(menu, WM_CHAR, pending, 0);
+                pending = 0;
+            } else if (++ticks > 3) {
+                ::PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+            }
+        });
+        RECT r{};
+        ::GetWindowRect(hwnd, &r);
+        ::SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
+                       MAKELPARAM(r.left + 5, r.top + 5));
+        ::KillTimer(nullptr, timer);
+    }
     int AverageWidth() const {
         const gui::win32::WindowDc dc(hwnd);
         const gui::win32::SelectedObject font(
@@ -295,6 +319,39 @@ TEST_F(TextView, MouseSelects) {
         }
         EXPECT_EQ(Sel(), row.expected);
         EXPECT_EQ(::GetCapture(), nullptr);
+    }
+}
+
+TEST_F(TextView, ContextMenuItemsDoTheirWork) {
+    const struct {
+        const char* name;
+        bool readOnly;
+        Selection start;
+        wchar_t key;
+        Selection selection;
+        const char* text;
+        const char* clipboard;
+    } rows[] = {
+        {"Select All", false, {2, 2}, L'a', {0, 25}, kThreeLines, "zz"},
+        {"Copy", false, {0, 3}, L'c', {0, 3}, kThreeLines, "one"},
+        {"Cut", false, {0, 4}, L't', {0, 0}, "two\r\nthree four\r\nfive", "one "},
+        {"Delete", false, {0, 4}, L'd', {0, 0}, "two\r\nthree four\r\nfive", "zz"},
+        {"Paste", false, {0, 3}, L'p', {2, 2}, "zz two\r\nthree four\r\nfive", "zz"},
+        {"Undo after a paste", false, {0, 0}, L'u', {0, 0}, kThreeLines, "zz"},
+        {"Cut is greyed in a read-only view", true, {0, 4}, L't', {0, 4}, kThreeLines, "zz"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Start(kThreeLines, row.start.first, row.start.second);
+        gui::testing::SetClipboardText("zz");
+        if (row.key == L'u')
+            ChooseFromMenu(L'p');
+        ::SendMessageW(hwnd, EM_SETREADONLY, row.readOnly, 0);
+        ChooseFromMenu(row.key);
+        EXPECT_EQ(Sel(), row.selection);
+        EXPECT_EQ(w->area().Text(), row.text);
+        EXPECT_EQ(gui::testing::ClipboardText(), row.clipboard);
+        ::SendMessageW(hwnd, EM_SETREADONLY, FALSE, 0);
     }
 }
 
