@@ -8,10 +8,10 @@
 #include "gui/window.h"
 
 #include "win32_backend.h"
+#include "win32_clipboard.h"
 #include "win32_control.h"
 #include "win32_driver_pump.h"
 #include "win32_message_loop.h"
-#include "win32_scoped.h"
 #include "win32_window.h"
 
 #include <algorithm>
@@ -199,36 +199,11 @@ std::size_t ShownLength(Control& control) {
 constexpr int kClipboardAttempts = 20;
 
 std::string ClipboardText() {
-    const ClipboardSession clipboard(nullptr, kClipboardAttempts);
-    if (!clipboard.open())
-        return {};
-    std::string text;
-    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
-        if (const GlobalLockGuard lock(data); lock.data())
-            text = Narrow(static_cast<const wchar_t*>(lock.data()));
-    }
-    return text;
+    return Narrow(ReadClipboardText(nullptr, kClipboardAttempts));
 }
 
 void SetClipboardText(std::string_view utf8) {
-    const std::wstring text = Widen(utf8);
-    const ClipboardSession clipboard(nullptr, kClipboardAttempts);
-    if (!clipboard.open())
-        return;
-    ::EmptyClipboard();
-    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    UniqueGlobal memory(::GlobalAlloc(GMEM_MOVEABLE, bytes));
-    if (!memory)
-        return;
-    {
-        const GlobalLockGuard lock(memory.get());
-        if (!lock.data())
-            return;
-        std::memcpy(lock.data(), text.c_str(), bytes);
-    }
-    // The clipboard owns the block once it has taken it.
-    if (::SetClipboardData(CF_UNICODETEXT, memory.get()))
-        memory.release();
+    WriteClipboardText(nullptr, Widen(utf8), kClipboardAttempts);
 }
 
 } // namespace gui::testing
