@@ -6,7 +6,9 @@
 //
 //   memory_cycles [ROUNDS [EVERY [PARTS]]]   (defaults 3000, 250 and 31: every part)
 // PARTS adds up the parts a round does, to find which one holds on to memory: 1 typing into
-// the fields, 2 drawing, 4 copying, 8 the advisory, 16 the about window. With
+// the fields, 2 drawing, 4 copying, 8 the advisory, 16 the about window; and, outside the
+// default, 32 a message box alone and 64 another window taking the activation and giving it
+// back. With
 // MEMORY_CYCLES_NO_CLEANUP set it ends without closing anything, so that a heap profiler run
 // over it (heaptrack) lists as leaked whatever was still held after the last round.
 #include "app/about_wnd.h"
@@ -15,6 +17,7 @@
 #include "process_memory.h"
 
 #include "gui/application.h"
+#include "gui/dialogs.h"
 #include "gui/testing/driver.h"
 #include "gui/window.h"
 
@@ -82,6 +85,10 @@ void Round(vardelume::Window1& w, int round, int parts) {
                 drive::KeyInWindow(*about, U'x');
         drive::ProcessEvents(0);
     }
+    if (parts & 32)
+        drive::CollectMessageBoxes([] { gui::ShowMessage("x"); });
+    if (parts & 64)
+        drive::LeaveAndReturn(w);
     drive::Click(w.ClearBtn());
 }
 
