@@ -1,7 +1,8 @@
 #pragma once
 
-// Scoped owners of the backend's device contexts, selections, paint sessions and clipboard: each
-// gives back what it took when it leaves the scope, on every path out.
+// Scoped owners of the backend's device contexts, selections, paint sessions, clipboard, global
+// memory and COM references: each gives back what it took when it leaves the scope, on every
+// path out.
 
 #include "win32_api.h"
 
