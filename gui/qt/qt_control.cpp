@@ -1,10 +1,10 @@
-// [x] name, bounds, font, visibility, focus policy, tab order  [x] key path: menu shortcuts and
-// edit chords first, then the control's key handler, the window's KeyDown, the mask
+// [x] name, bounds, font, visibility, focus policy  [x] keys to the layer, which decides
 // [x] mouse presses to the window's MouseDown  [x] colours and alignment helpers
 #include "qt_control.h"
 
 #include "gui/control.h"
 #include "gui/dispatch.h"
+#include "gui/keys.h"
 #include "qt_key_text.h"
 #include "qt_text.h"
 #include "qt_units.h"
@@ -89,15 +89,6 @@ void QtControl::raiseAction() {
 
 bool QtControl::filter(QObject* watched, QEvent& event) {
     switch (event.type()) {
-    case QEvent::ShortcutOverride: {
-        // The focused control would claim its editing keys for itself; the menu's own
-        // shortcuts go to the menu instead, so Ctrl+V pastes through Edit > Paste.
-        auto& key = static_cast<QKeyEvent&>(event);
-        if (!window_.isMenuShortcut(key))
-            return false;
-        key.ignore();
-        return true;
-    }
     case QEvent::KeyPress:
         return keyPress(watched, static_cast<QKeyEvent&>(event));
     case QEvent::MouseButtonPress:
@@ -108,23 +99,12 @@ bool QtControl::filter(QObject* watched, QEvent& event) {
     }
 }
 
-// Menu shortcuts and the toolkit's edit chords never reach a key handler; modifier presses
-// neither. A key the handler swallows is gone: nothing typed, deleted or moved, no focus change.
+// A key is the layer's to handle where it starts, at the window's focused widget; a key that
+// the widget leaves travels on to its parents, which do not handle it again.
 bool QtControl::keyPress(QObject* watched, QKeyEvent& event) {
-    if (IsModifierOnly(event) || window_.isMenuShortcut(event) || IsStandardEditChord(event))
+    if (watched != widget_ || window_.top()->focusWidget() != widget_)
         return false;
-    const std::string keyText = KeyText(event);
-    const QPointer<QObject> alive = aliveToken();
-    if (owner_.onKeyDown) {
-        bool swallow = false;
-        Control& owner = owner_;
-        Dispatch([&] { swallow = owner.onKeyDown(keyText); });
-        if (!alive || swallow)
-            return true;
-    }
-    if (window_.forwardKey(watched, event, keyText) || !alive)
-        return true;
-    return refuseTyped(event);
+    return HandleKey(window_.owner(), &owner_, KeyPressOf(event)) == KeyOutcome::Handled;
 }
 
 bool QtControl::mousePress(QMouseEvent& event) {

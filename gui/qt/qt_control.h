@@ -54,8 +54,6 @@ class QtControl : public NativeControl {
     // Sees each event of the watched objects before they do; true consumes it. The default
     // routes key and mouse presses; kinds add their own.
     virtual bool filter(QObject* watched, QEvent& event);
-    // A key that passed the key handler but that the control itself does not take (the mask).
-    virtual bool refuseTyped(const QKeyEvent&) const { return false; }
     void watch(QObject* object);
     bool keyPress(QObject* watched, QKeyEvent& event);
     bool mousePress(QMouseEvent& event);

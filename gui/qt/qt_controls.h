@@ -24,6 +24,7 @@ class QtPushButton final : public QtControl {
     QtPushButton(QtWindow& window, Control& owner, const ControlSettings& settings);
     std::string text() const override { return caption_; }
     void setText(std::string_view text) override;
+    void press() override;
 
   private:
     QPushButton* button_;
@@ -38,6 +39,7 @@ class QtRadioButton final : public QtControl {
     void setText(std::string_view text) override;
     bool value() const override;
     void setValue(bool value) override;
+    void press() override;
 
   private:
     QRadioButton* radio_;
@@ -50,13 +52,11 @@ class QtTextField final : public QtControl {
     QtTextField(QtWindow& window, Control& owner, const ControlSettings& settings);
     std::string text() const override;
     void setText(std::string_view text) override;
-
-  protected:
-    bool refuseTyped(const QKeyEvent& event) const override;
+    void selectAll() override;
+    std::size_t insertionPoint() const override;
 
   private:
     QLineEdit* edit_;
-    std::string mask_;
 };
 
 //--- TextArea
@@ -67,6 +67,8 @@ class QtTextArea final : public QtControl {
     std::string text() const override;
     void setText(std::string_view text) override;
     void appendText(std::string_view text) override;
+    void selectAll() override;
+    std::size_t insertionPoint() const override;
     // Brings the widget wholly up to date with the appended text.
     void flush();
     // Hands the widget whole lines of the appended text for a frame's share of time at most.

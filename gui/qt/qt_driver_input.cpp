@@ -1,7 +1,9 @@
 // [x] clicks (radio buttons on their indicator)  [x] typed characters, special keys and
-// shortcuts as QTest key presses (through Qt's shortcut machinery)  [x] presses anywhere in a
+// chords as QTest key presses  [x] presses anywhere in a
 // window  [x] pointer entering and leaving  [x] selecting a field's whole text
 #include "gui/testing/driver.h"
+
+#include "gui/control.h"
 
 #include "qt_driver_access.h"
 #include "qt_text.h"
@@ -127,8 +129,7 @@ void PressKey(Control& control, SpecialKey key) {
     Stroke(FocusTarget(control), StrokeFor(key));
 }
 
-// QTest sends the shortcut-override event first, as the window system does, so the menu's
-// shortcuts win over the focused control.
+// A chord such as "Ctrl+V" or "Shift+Insert", as the keyboard sends it.
 void PressShortcut(Window& window, Control* focus, std::string_view shortcut) {
     QWidget* top = NativeOf(window).top();
     QWidget* target = focus ? FocusTarget(*focus) : top->focusWidget();
@@ -159,9 +160,11 @@ void MouseDownInWindow(Window& window, int x, int y) {
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(content, at));
 }
 
+// As a drag across the whole text would: Ctrl+A is a key like any other to the program's key
+// handlers, which may refuse it.
 void SelectAll(Control& control) {
-    QWidget* widget = FocusTarget(control);
-    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    FocusTarget(control);
+    control.Native().selectAll();
 }
 
 void PointerEnter(Control& control) {

@@ -24,9 +24,10 @@ void Open(QMenuBar* bar, QMenu* menu) {
     menu->popup(bar->mapToGlobal(title.bottomLeft()));
 }
 
-// Qt shows a mnemonic marker '&' doubled; the user sees one.
+// Qt shows a mnemonic marker '&' doubled; the user sees one. The shortcut beside it is no part
+// of the caption.
 std::string Caption(const QAction* action) {
-    QString text = action->text();
+    QString text = action->text().section(u'\t', 0, 0);
     text.replace(QStringLiteral("&&"), QStringLiteral("&"));
     return qt::ToUtf8(text);
 }

@@ -1,15 +1,42 @@
-// [x] printable keys as UTF-8  [x] Backspace/Tab/Return/Escape/Delete  [x] other keys "\x1f"
-// [x] modifier-only presses  [x] standard edit chords
+// [x] named keys  [x] typed characters, astral ones too  [x] Ctrl chords by their key
+// [x] modifier-only presses  [x] Backtab as Shift+Tab
 #include "qt_key_text.h"
-
-#include "qt_text.h"
-
-#include <QKeySequence>
 
 namespace gui::qt {
 
-bool IsModifierOnly(const QKeyEvent& event) {
-    switch (event.key()) {
+namespace {
+Key NamedKey(int key) {
+    switch (key) {
+    case Qt::Key_Backspace:
+        return Key::Backspace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return Key::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Key::Return;
+    case Qt::Key_Escape:
+        return Key::Escape;
+    case Qt::Key_Delete:
+        return Key::Delete;
+    case Qt::Key_Insert:
+        return Key::Insert;
+    case Qt::Key_Left:
+        return Key::Left;
+    case Qt::Key_Right:
+        return Key::Right;
+    case Qt::Key_Up:
+        return Key::Up;
+    case Qt::Key_Down:
+        return Key::Down;
+    case Qt::Key_Home:
+        return Key::Home;
+    case Qt::Key_End:
+        return Key::End;
+    case Qt::Key_PageUp:
+        return Key::PageUp;
+    case Qt::Key_PageDown:
+        return Key::PageDown;
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Meta:
@@ -23,54 +50,40 @@ bool IsModifierOnly(const QKeyEvent& event) {
     case Qt::Key_Hyper_L:
     case Qt::Key_Hyper_R:
     case Qt::Key_Mode_switch:
-        return true;
-    case Qt::Key_unknown:
-    case 0:
-        return event.text().isEmpty(); // an input method may deliver text without a key code
+        return Key::Modifier;
     default:
-        return false;
+        return Key::Character;
     }
 }
+} // namespace
 
-// Only the chords with Ctrl count: Shift+Insert and Shift+Delete are plain keys to the program.
-bool IsStandardEditChord(const QKeyEvent& event) {
-    if (!(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
-        return false;
-    static constexpr QKeySequence::StandardKey chords[] = {
-        QKeySequence::Undo, QKeySequence::Redo,  QKeySequence::Cut,
-        QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll,
-    };
-    for (QKeySequence::StandardKey chord : chords) {
-        if (event.matches(chord))
-            return true;
+// With Ctrl held Qt reports the key's own code (Qt::Key_A is 'A') and a control character as
+// its text, so the key code names the chord; otherwise the text is what the key types.
+KeyPress KeyPressOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    KeyPress press{.shift = (mods & Qt::ShiftModifier) != 0,
+                   .ctrl = (mods & Qt::ControlModifier) != 0,
+                   .alt = (mods & Qt::AltModifier) != 0};
+    press.key = NamedKey(event.key());
+    if (event.key() == Qt::Key_Backtab)
+        press.shift = true;
+    if (press.key != Key::Character)
+        return press;
+    if (press.ctrl && !press.alt) {
+        if (event.key() > 0 && event.key() < 0x110000)
+            press.character = static_cast<char32_t>(event.key());
+        else
+            press.key = Key::Other;
+        return press;
     }
-    return false;
-}
-
-std::string KeyText(const QKeyEvent& event) {
-    switch (event.key()) {
-    case Qt::Key_Backspace:
-        return "\x08";
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return "\x09";
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return "\r";
-    case Qt::Key_Escape:
-        return "\x1b";
-    case Qt::Key_Delete:
-        return "\x7f";
-    default:
-        break;
-    }
-    const QString text = event.text();
-    if (!text.isEmpty()) {
-        const char32_t first = text.toUcs4().front();
-        if (QChar::isPrint(first))
-            return ToUtf8(text);
-    }
-    return "\x1f";
+    const QList<uint> text = event.text().toUcs4();
+    if (!text.isEmpty())
+        press.character = static_cast<char32_t>(text.front());
+    else if (event.key() == Qt::Key_unknown || event.key() == 0)
+        press.key = Key::Modifier; // an input method's press that carries nothing
+    else
+        press.key = Key::Other;
+    return press;
 }
 
 } // namespace gui::qt

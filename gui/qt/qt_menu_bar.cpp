@@ -1,5 +1,5 @@
-// [x] menus from the application's MenuBar  [x] separators  [x] shortcuts (window context)
-// [x] quit and about roles  [x] enabling before a menu opens and before a shortcut acts
+// [x] menus from the application's MenuBar  [x] separators  [x] shortcuts shown (the layer
+// routes the keys)  [x] quit and about roles  [x] enabling before a menu opens
 #include "qt_menu_bar.h"
 
 #include "gui/application.h"
@@ -8,7 +8,7 @@
 #include "qt_text.h"
 
 #include <QAction>
-#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -43,7 +43,6 @@ QtMenuBar::~QtMenuBar() = default;
 void QtMenuBar::rebuild() {
     context_ = std::make_unique<QObject>();
     entries_.clear();
-    shortcuts_.clear();
     for (QAction* action : bar_->actions()) {
         if (QMenu* menu = action->menu())
             menu->deleteLater(); // a handler of one of its actions may be running
@@ -52,8 +51,8 @@ void QtMenuBar::rebuild() {
     build();
 }
 
-// Actions stay enabled while their menu is closed, so that a shortcut always reaches choose(),
-// which asks the layer first; opening a menu shows the layer's enabled state.
+// Opening a menu shows the layer's enabled state. A shortcut is shown beside its item's text;
+// the key itself is the layer's to route (HandleKey), so the action carries none.
 void QtMenuBar::build() {
     const Application* app = RegisteredApplication();
     if (!app || !app->MenuBar)
@@ -64,12 +63,6 @@ void QtMenuBar::build() {
         QMenu* menu = bar_->addMenu(EscapeMnemonics(top->Text()));
         menu->setObjectName(ToQString(top->Name()));
         QObject::connect(menu, &QMenu::aboutToShow, context_.get(), [this] { updateEnabled(); });
-        QObject::connect(menu, &QMenu::aboutToHide, context_.get(), [this, menu] {
-            for (const Entry& e : entries_) {
-                if (e.menu == menu)
-                    e.action->setEnabled(true);
-            }
-        });
         for (const auto& child : top->Children()) {
             if (!child->Drawn())
                 continue;
@@ -77,16 +70,14 @@ void QtMenuBar::build() {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(EscapeMnemonics(child->Text()));
+            QString text = EscapeMnemonics(child->Text());
+            if (!child->Shortcut().empty())
+                text += u'\t' + QKeySequence::fromString(ToQString(child->Shortcut()),
+                                                         QKeySequence::PortableText)
+                                    .toString(QKeySequence::NativeText);
+            QAction* action = menu->addAction(text);
             action->setObjectName(ToQString(child->Name()));
             action->setMenuRole(RoleOf(child->Kind()));
-            if (!child->Shortcut().empty()) {
-                const QKeySequence shortcut = QKeySequence::fromString(ToQString(child->Shortcut()),
-                                                                       QKeySequence::PortableText);
-                action->setShortcut(shortcut);
-                action->setShortcutContext(Qt::WindowShortcut);
-                shortcuts_.push_back(shortcut);
-            }
             const MenuItem* item = child.get();
             QObject::connect(action, &QAction::triggered, context_.get(),
                              [this, item] { choose(*item); });
@@ -113,16 +104,6 @@ void QtMenuBar::updateEnabled() {
         return;
     for (const Entry& e : entries_)
         e.action->setEnabled(e.item->Enabled());
-}
-
-bool QtMenuBar::isShortcut(const QKeyEvent& event) const {
-    const QKeySequence pressed(
-        QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
-    for (const QKeySequence& s : shortcuts_) {
-        if (s == pressed)
-            return true;
-    }
-    return false;
 }
 
 QAction* QtMenuBar::actionNamed(std::string_view itemName) const {

@@ -2,7 +2,6 @@
 
 #include "gui/menu.h"
 
-#include <QKeySequence>
 #include <QMenuBar>
 #include <QPointer>
 
@@ -11,7 +10,6 @@
 #include <vector>
 
 class QAction;
-class QKeyEvent;
 class QMenu;
 class QObject;
 class QWidget;
@@ -33,8 +31,6 @@ class QtMenuBar {
 
     QMenuBar* widget() const { return bar_; }
     void rebuild();
-    // Whether the key press is the shortcut of one of the bar's items.
-    bool isShortcut(const QKeyEvent& event) const;
 
     QAction* actionNamed(std::string_view itemName) const;
     QMenu* menuHolding(std::string_view itemName) const;
@@ -54,7 +50,6 @@ class QtMenuBar {
     QPointer<QMenuBar> bar_;
     std::unique_ptr<QObject> context_; // receiver of the actions' signals; ends with this object
     std::vector<Entry> entries_;
-    std::vector<QKeySequence> shortcuts_;
 };
 
 } // namespace gui::qt

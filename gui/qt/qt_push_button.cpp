@@ -1,4 +1,5 @@
-// [x] caption  [x] Action on click, Space, and Return (through the window)  [x] default mark
+// [x] caption  [x] Action on click, Space, and a press from the keyboard (Return)
+// [x] default mark drawn
 #include "qt_controls.h"
 #include "qt_text.h"
 #include "qt_window.h"
@@ -20,6 +21,10 @@ QtPushButton::QtPushButton(QtWindow& window, Control& owner, const ControlSettin
 void QtPushButton::setText(std::string_view text) {
     caption_ = text;
     button_->setText(EscapeMnemonics(text));
+}
+
+void QtPushButton::press() {
+    button_->click();
 }
 
 } // namespace gui::qt

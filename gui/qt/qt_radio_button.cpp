@@ -1,5 +1,6 @@
 // [x] caption  [x] initial selection  [x] exclusion within its group box
-// [x] Action only when the user selects it (click, Space, arrow keys), never on setValue
+// [x] Action only when the user selects it (click, Space, arrow keys through the layer), never
+// on setValue
 #include "qt_controls.h"
 #include "qt_text.h"
 #include "qt_window.h"
@@ -43,6 +44,11 @@ void QtRadioButton::setValue(bool value) {
     radio_->setChecked(false);
     if (group)
         group->setExclusive(true);
+}
+
+// Chosen from the keyboard as by a click: checked, and the program hears of it.
+void QtRadioButton::press() {
+    radio_->click();
 }
 
 } // namespace gui::qt

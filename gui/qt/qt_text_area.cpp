@@ -69,6 +69,15 @@ std::string QtTextArea::text() const {
     return text;
 }
 
+void QtTextArea::selectAll() {
+    flush();
+    edit_->selectAll();
+}
+
+std::size_t QtTextArea::insertionPoint() const {
+    return static_cast<std::size_t>(edit_->textCursor().selectionStart());
+}
+
 void QtTextArea::setText(std::string_view text) {
     pending_.clear();
     pendingStart_ = 0;

@@ -1,6 +1,6 @@
 // [x] fixed content size  [x] frame per type (close/minimise/maximise buttons)  [x] title
 // [x] background colour  [x] menu bar  [x] group boxes as containers  [x] radio groups
-// [x] tab order by tab index  [x] default button  [x] deferred deletion of the widgets
+// [x] default button's mark  [x] deferred deletion of the widgets
 #include "qt_window.h"
 
 #include "gui/application.h"
@@ -146,31 +146,7 @@ QRect QtWindow::geometryFor(const ControlSettings& settings) const {
 void QtWindow::adoptControl(QWidget* widget, const ControlSettings& settings) {
     if (settings.kind == ControlKind::GroupBox)
         containers_.insert_or_assign(std::string(settings.name),
-                                     Container{widget, settings.bounds, settings.tabIndex});
-    if (!(widget->focusPolicy() & Qt::TabFocus))
-        return;
-    TabEntry entry{widget, settings.tabIndex, -1, static_cast<int>(tabOrder_.size())};
-    if (auto it = containers_.find(settings.container); it != containers_.end()) {
-        entry.outer = it->second.tabIndex;
-        entry.inner = settings.tabIndex;
-    }
-    tabOrder_.push_back(entry);
-    updateTabOrder();
-}
-
-// Tab moves by ascending tab index within each container; a group box's controls take the
-// group box's place on the window.
-void QtWindow::updateTabOrder() {
-    std::vector<TabEntry> sorted = tabOrder_;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const TabEntry& a, const TabEntry& b) {
-        if (a.outer != b.outer)
-            return a.outer < b.outer;
-        if (a.inner != b.inner)
-            return a.inner < b.inner;
-        return a.order < b.order;
-    });
-    for (std::size_t i = 1; i < sorted.size(); ++i)
-        QWidget::setTabOrder(sorted[i - 1].widget, sorted[i].widget);
+                                     Container{widget, settings.bounds});
 }
 
 QButtonGroup* QtWindow::radioGroup(std::string_view container) {
@@ -182,7 +158,8 @@ QButtonGroup* QtWindow::radioGroup(std::string_view container) {
     return group;
 }
 
-// A window has one default button: the first created one that carries the mark.
+// The mark is drawn on the first button that carries it, the one that Return presses
+// (ButtonForReturn).
 void QtWindow::offerDefaultButton(QPushButton* button) {
     if (defaultButton_)
         return;

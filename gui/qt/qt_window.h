@@ -14,7 +14,6 @@
 
 class QButtonGroup;
 class QEvent;
-class QKeyEvent;
 class QMouseEvent;
 class QObject;
 class QPushButton;
@@ -51,15 +50,13 @@ class QtWindow final : public NativeWindow {
     // Where a control goes (the content area or its group box) and its geometry there.
     QWidget* parentFor(const ControlSettings& settings) const;
     QRect geometryFor(const ControlSettings& settings) const;
-    // Called by each control once it is made: containers, tab order, default button.
+    // Called by each control once it is made: containers and the default button's mark.
     void adoptControl(QWidget* widget, const ControlSettings& settings);
     QButtonGroup* radioGroup(std::string_view container);
     void offerDefaultButton(QPushButton* button);
 
-    bool isMenuShortcut(const QKeyEvent& event) const;
-    // Key and mouse presses for the window's own KeyDown and MouseDown events; true when the
-    // window's handler claimed the press. `watched` is the widget whose filter saw the event.
-    bool forwardKey(QObject* watched, QKeyEvent& event, const std::string& keyText);
+    // A mouse press for the window's own MouseDown event; true when the window's handler
+    // claimed the press.
     bool forwardMouse(QMouseEvent& event);
 
   private:
@@ -67,16 +64,8 @@ class QtWindow final : public NativeWindow {
     struct Container {
         QWidget* widget;
         Rect bounds;
-        int tabIndex;
-    };
-    struct TabEntry {
-        QWidget* widget;
-        int outer; // tab index on the window (the container's, for a control inside one)
-        int inner; // tab index inside the container; -1 for the container's own place
-        int order; // creation order breaks ties
     };
     bool filterTop(QEvent& event);
-    void updateTabOrder();
 
     Window& owner_;
     QPointer<QWidget> top_;
@@ -85,7 +74,6 @@ class QtWindow final : public NativeWindow {
     std::unique_ptr<Filter> filter_;
     std::map<std::string, Container, std::less<>> containers_;
     std::map<std::string, QButtonGroup*, std::less<>> radioGroups_;
-    std::vector<TabEntry> tabOrder_;
     QPushButton* defaultButton_ = nullptr;
     struct PressMark {
         int type = 0;

@@ -1,17 +1,17 @@
-// [x] Activate event  [x] user close -> Window::Close  [x] window-level KeyDown and MouseDown
-// [x] Return presses the default button  [x] menu shortcuts recognised before key handlers
+// [x] Activate event  [x] user close -> Window::Close  [x] keys with no control focused to the
+// layer  [x] window-level MouseDown
 #include "qt_window.h"
 
 #include "gui/dispatch.h"
+#include "gui/keys.h"
 #include "gui/window.h"
 #include "qt_key_text.h"
-#include "qt_menu_bar.h"
 #include "qt_window_filter.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPushButton>
+#include <QWidget>
 
 namespace gui::qt {
 
@@ -46,26 +46,12 @@ bool QtWindow::filterTop(QEvent& event) {
         }
         return true;
     case QEvent::KeyPress: {
+        // Keys that a control left travel on to here; only those pressed with no control
+        // focused are the window's.
+        if (top_->focusWidget())
+            return false;
         auto& key = static_cast<QKeyEvent&>(event);
-        if (IsModifierOnly(key) || isMenuShortcut(key) || IsStandardEditChord(key))
-            return false;
-        // The filter goes with this object (the widgets only later), so it tells whether a
-        // handler that closed the window has destroyed this object meanwhile.
-        const QPointer<QObject> alive = filter_.get();
-        if (forwardKey(top_, key, KeyText(key)))
-            return true;
-        if (!alive)
-            return true;
-        if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
-            return false;
-        // Return that no control took presses the focused push button, else the default one.
-        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        QPushButton* target = focused && focused->window() == top_ ? focused : defaultButton_;
-        if (target && target->isVisible() && target->isEnabled()) {
-            target->click();
-            return true;
-        }
-        return false;
+        return HandleKey(owner_, nullptr, KeyPressOf(key)) == KeyOutcome::Handled;
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -73,25 +59,6 @@ bool QtWindow::filterTop(QEvent& event) {
     default:
         return false;
     }
-}
-
-bool QtWindow::isMenuShortcut(const QKeyEvent& event) const {
-    return menuBar_ && menuBar_->isShortcut(event);
-}
-
-// Keys are forwarded where they start: at the focused widget of this window, or at the window
-// itself when nothing in it has the focus. Keys that a control ignored travel on to its
-// parents; those are not forwarded a second time.
-bool QtWindow::forwardKey(QObject* watched, QKeyEvent&, const std::string& keyText) {
-    QWidget* origin = QApplication::focusWidget();
-    if (!origin || origin->window() != top_)
-        origin = top_;
-    if (watched != origin || owner_.Closed() || !owner_.IsEventImplemented("KeyDown"))
-        return false;
-    bool claimed = false;
-    Window& owner = owner_;
-    Dispatch([&] { claimed = owner.Event_KeyDown(keyText); });
-    return claimed;
 }
 
 // A press that a control ignored travels on to its parents as a copy with the same time stamp

@@ -4,7 +4,9 @@ namespace gui {
 
 Control::Control(Window& window, const ControlSettings& settings,
                  std::unique_ptr<NativeControl> native)
-    : window_(window), name_(settings.name), kind_(settings.kind), native_(std::move(native)) {}
+    : window_(window), name_(settings.name), kind_(settings.kind), container_(settings.container),
+      tabIndex_(settings.tabIndex), tabStop_(settings.tabStop), isDefault_(settings.isDefault),
+      mask_(settings.mask), native_(std::move(native)) {}
 
 Control::~Control() = default;
 

@@ -23,6 +23,11 @@ public:
 
     const std::string& Name() const { return name_; }
     ControlKind Kind() const { return kind_; }
+    const std::string& Container() const { return container_; }
+    int TabIndex() const { return tabIndex_; }
+    bool TabStop() const { return tabStop_; }
+    bool IsDefault() const { return isDefault_; }
+    const std::string& Mask() const { return mask_; }
     Window& Parent() const { return window_; }
 
     bool Visible() const;
@@ -48,6 +53,11 @@ private:
     Window& window_;
     std::string name_;
     ControlKind kind_;
+    std::string container_;
+    int tabIndex_;
+    bool tabStop_;
+    bool isDefault_;
+    std::string mask_;
     std::unique_ptr<NativeControl> native_;
 };
 

@@ -7,6 +7,7 @@
 #include "gui/picture.h"
 #include "gui/types.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,11 @@ public:
     virtual void setValue(bool value) = 0;
     virtual void setFocus() = 0;
     virtual bool hasFocus() const = 0;
+    // What the keyboard asks of a control: a button pressed (a radio button chosen) as the user
+    // does, a field's whole text selected, and where a typed character would go.
+    virtual void press() {}
+    virtual void selectAll() {}
+    virtual std::size_t insertionPoint() const { return 0; }
 };
 
 class NativeWindow {

@@ -1,0 +1,151 @@
+#include "gui/navigation.h"
+
+#include "gui/control.h"
+#include "gui/window.h"
+
+#include <algorithm>
+
+namespace gui {
+
+namespace {
+
+bool IsGroupBox(std::span<const NavControl> controls, std::string_view name) {
+    return !name.empty() && std::any_of(controls.begin(), controls.end(), [&](const NavControl& c) {
+               return c.kind == ControlKind::GroupBox && c.name == name;
+           });
+}
+
+std::optional<std::size_t> Focused(std::span<const NavControl> controls) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].focused)
+            return i;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<NavControl> NavigationOf(const Window& window) {
+    std::vector<NavControl> list;
+    list.reserve(window.Controls().size());
+    for (const auto& c : window.Controls()) {
+        list.push_back({.kind = c->Kind(),
+                        .name = c->Name(),
+                        .container = c->Container(),
+                        .tabIndex = c->TabIndex(),
+                        .tabStop = c->TabStop(),
+                        .isDefault = c->IsDefault(),
+                        .shown = c->Visible(),
+                        .focused = c->HasFocus(),
+                        .chosen = c->Kind() == ControlKind::RadioButton && c->Value()});
+    }
+    return list;
+}
+
+// A control in a container that is no group box of the window counts as on the window.
+std::vector<std::size_t> TabOrder(std::span<const NavControl> controls) {
+    auto sorted = [&](std::string_view container) {
+        std::vector<std::size_t> list;
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const std::string_view where =
+                IsGroupBox(controls, controls[i].container) ? controls[i].container : "";
+            if (where == container)
+                list.push_back(i);
+        }
+        std::stable_sort(list.begin(), list.end(), [&](std::size_t a, std::size_t b) {
+            return controls[a].tabIndex < controls[b].tabIndex;
+        });
+        return list;
+    };
+    std::vector<std::size_t> order;
+    for (std::size_t i : sorted({})) {
+        order.push_back(i);
+        if (controls[i].kind == ControlKind::GroupBox) {
+            for (std::size_t inner : sorted(controls[i].name))
+                order.push_back(inner);
+        }
+    }
+    return order;
+}
+
+bool TakesFocus(std::span<const NavControl> controls, std::size_t index) {
+    const NavControl& control = controls[index];
+    switch (control.kind) {
+    case ControlKind::Label:
+    case ControlKind::Canvas:
+    case ControlKind::Rectangle:
+    case ControlKind::GroupBox:
+        return false;
+    case ControlKind::RadioButton:
+        if (!control.chosen &&
+            std::any_of(controls.begin(), controls.end(), [&](const NavControl& other) {
+                return other.kind == ControlKind::RadioButton && other.chosen && other.shown &&
+                       other.container == control.container;
+            }))
+            return false;
+        break;
+    default:
+        break;
+    }
+    return control.tabStop && control.shown;
+}
+
+std::optional<FocusMove> NextFocus(std::span<const NavControl> controls, bool forward) {
+    const std::vector<std::size_t> order = TabOrder(controls);
+    const auto n = static_cast<long>(order.size());
+    long at = -1;
+    for (long i = 0; i < n; ++i) {
+        if (controls[order[static_cast<std::size_t>(i)]].focused)
+            at = i;
+    }
+    for (long step = 1; step <= n; ++step) {
+        long i = at < 0 ? (forward ? step - 1 : n - step) : at + (forward ? step : -step);
+        i = ((i % n) + n) % n;
+        const std::size_t candidate = order[static_cast<std::size_t>(i)];
+        if (TakesFocus(controls, candidate))
+            return FocusMove{candidate, controls[candidate].kind == ControlKind::TextField};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> FirstFocus(std::span<const NavControl> controls) {
+    for (std::size_t i : TabOrder(controls)) {
+        if (TakesFocus(controls, i))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> ButtonForReturn(std::span<const NavControl> controls) {
+    if (const auto focused = Focused(controls);
+        focused && controls[*focused].kind == ControlKind::PushButton)
+        return focused;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind == ControlKind::PushButton && controls[i].isDefault)
+            return controls[i].shown ? std::optional<std::size_t>(i) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> NextRadio(std::span<const NavControl> controls, bool forward) {
+    const auto focused = Focused(controls);
+    if (!focused || controls[*focused].kind != ControlKind::RadioButton)
+        return std::nullopt;
+    std::vector<std::size_t> group;
+    for (std::size_t i : TabOrder(controls)) {
+        if (controls[i].kind == ControlKind::RadioButton &&
+            controls[i].container == controls[*focused].container)
+            group.push_back(i);
+    }
+    const auto n = static_cast<long>(group.size());
+    const long at = std::find(group.begin(), group.end(), *focused) - group.begin();
+    for (long step = 1; step < n; ++step) {
+        const std::size_t next =
+            group[static_cast<std::size_t>((((at + (forward ? step : -step)) % n) + n) % n)];
+        if (controls[next].shown)
+            return next;
+    }
+    return std::nullopt;
+}
+
+} // namespace gui
