@@ -14,6 +14,9 @@ export WINEPREFIX="${WINEPREFIX:-$(dirname "$_vardelume_scripts")/build/wine-pre
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
+# Nothing under test needs a session bus; where none runs, a library asking for one would start
+# its own (dbus-launch --autolaunch) and leave it behind. This address refuses at once.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=/dev/null/no-session-bus"
 VARDELUME_XVFB_PID=""
 
 # The 64-bit loader: Debian keeps it outside PATH, other systems name it wine64 or wine.

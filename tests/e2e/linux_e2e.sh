@@ -45,12 +45,18 @@ fail() {
 
 pass() { echo "ok   $*"; }
 
-# The text of the focused control, all of it, through Ctrl+A, Ctrl+C and the clipboard. The
-# copy reaches the clipboard asynchronously, so the marker put there first is waited away.
+# The text of the focused control, all of it, through the clipboard: selected with Ctrl+A in the
+# output area, and in an entry field (which refuses Ctrl+A) by Tab and Shift+Tab, which come back
+# to it with its whole text selected. The copy reaches the clipboard asynchronously, so the
+# marker put there first is waited away.
 copy_focused() {
-    local text tries=0
+    local text tries=0 select=${1:-field}
     x11_set_clipboard "$kNothing"
-    xdotool key ctrl+a ctrl+c
+    if [ "$select" = area ]; then
+        xdotool key ctrl+a ctrl+c
+    else
+        xdotool key Tab shift+Tab ctrl+c
+    fi
     while :; do
         text=$(x11_clipboard)
         if [ "$text" != "$kNothing" ] || [ $tries -ge 40 ]; then
@@ -70,7 +76,7 @@ click() {
 
 output_text() {
     click "$kOutput"
-    copy_focused
+    copy_focused area
 }
 
 expect_focused_text() {
@@ -158,7 +164,7 @@ check_gaussian 40 "$(output_text)"
 click "$kClear"
 click "$kOutput"
 xdotool type --delay 30 x
-got=$(copy_focused)
+got=$(copy_focused area)
 [ "$got" = x ] || fail "after Clear the output area still holds \"${got:0:40}...\""
 pass "Clear emptied the output area"
 

@@ -24,6 +24,10 @@ X11_CONTENT_WIDTH=${X11_CONTENT_WIDTH:-480}
 X11_CONTENT_HEIGHT=${X11_CONTENT_HEIGHT:-540}
 X11_XVFB_PID=""
 
+# The program needs no session bus; where none runs, the toolkit would start one of its own that
+# outlives the program. An address that refuses the connection keeps it from doing so.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=/dev/null/no-session-bus"
+
 x11_start_display() {
     local n=140 tries _
     for _ in 1 2 3 4 5; do

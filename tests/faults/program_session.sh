@@ -21,6 +21,11 @@ PROGRAM_STATUS=
 SESSION_DIR=
 SESSION_WRAPPER=()
 
+# Where no session bus runs, the toolkit would start one of its own (dbus-launch --autolaunch)
+# that outlives the program, and a tracer that follows children would wait for it for ever. The
+# program needs no bus: it is given an address that refuses the connection at once.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=/dev/null/no-session-bus"
+
 # A failure shows what the program itself printed, if anything.
 session_fail() {
     echo "FAIL: $*" >&2
@@ -133,9 +138,11 @@ session_click() {
     sleep 0.2
 }
 
+# The entry fields refuse Ctrl+A like every key but digits, "-", ".", "/", Backspace and Tab; Tab
+# and Shift+Tab come back to the field with its whole text selected, which the typing replaces.
 session_type_into() {
     session_click "$1" "$2"
-    xdotool key ctrl+a
+    xdotool key Tab shift+Tab
     xdotool type --delay 30 "$3"
     sleep 0.2
 }
@@ -156,16 +163,27 @@ session_output() {
     xclip -o -selection clipboard 2>/dev/null | tr -d '\r'
 }
 
+# Waits for the program's own process, not for a wrapper around it (a tracer waits for every
+# process it follows); a wrapper still running once the program has ended is a failure of its own.
 session_quit() {
-    local tries
+    local tries own
+    own=$(pgrep -x -f "$SESSION_DIR/vardelume" | head -n 1)
+    [ -n "$own" ] || own=$PROGRAM_PID
     xdotool mousemove --window "$WINDOW" 240 $((MENU_HEIGHT + 90))
     xdotool key ctrl+q
     for tries in $(seq 100); do
+        kill -0 "$own" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$own" 2>/dev/null; then
+        session_fail "the program is still running 10 s after Ctrl+Q"
+    fi
+    for tries in $(seq 50); do
         kill -0 "$PROGRAM_PID" 2>/dev/null || break
         sleep 0.1
     done
     if kill -0 "$PROGRAM_PID" 2>/dev/null; then
-        session_fail "the program is still running 10 s after Ctrl+Q"
+        session_fail "the program has ended, but ${SESSION_WRAPPER[0]:-its launcher} still waits 5 s later for: $(pgrep -a -P "$PROGRAM_PID" | tr '\n' ';')"
     fi
     PROGRAM_STATUS=0
     wait "$PROGRAM_PID" || PROGRAM_STATUS=$?

@@ -89,12 +89,15 @@ sample_rss() {
     return 0
 }
 
-# All the text of a text control (the output area unless named), read through the clipboard.
+# All the text of a text control (the output area unless named), read through the clipboard. An
+# entry field refuses Ctrl+A; Tab and Shift+Tab come back to it with its whole text selected.
 read_output() {
-    local text tries=0
+    local text tries=0 select="ctrl+a"
     x11_set_clipboard "$kNothing"
     point_in "${1:-RandomFld}"
-    x11_xdo mousemove --window "$MAIN" $(at $PX $PY) click --delay 10 1 key --delay 5 ctrl+a ctrl+c
+    [ "${1:-RandomFld}" = RandomFld ] || select="Tab shift+Tab"
+    # shellcheck disable=SC2086
+    x11_xdo mousemove --window "$MAIN" $(at $PX $PY) click --delay 10 1 key --delay 5 $select ctrl+c
     while :; do
         text=$(x11_clipboard)
         [ "$text" != "$kNothing" ] || [ $tries -ge 20 ] && break
