@@ -59,10 +59,9 @@ bool QtCanvas::filter(QObject* watched, QEvent& event) {
         auto& mouse = static_cast<QMouseEvent&>(event);
         if (control.onMouseDown) {
             const QPoint at = mouse.position().toPoint();
-            const QPointer<QObject> alive = aliveToken();
             bool claimed = false;
             Dispatch([&] { claimed = control.onMouseDown(at.x(), at.y()); });
-            if (!alive || claimed)
+            if (claimed)
                 return true;
         }
         return mousePress(mouse);

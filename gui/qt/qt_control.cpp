@@ -71,10 +71,6 @@ void QtControl::watch(QObject* object) {
     object->installEventFilter(filter_.get());
 }
 
-QPointer<QObject> QtControl::aliveToken() const {
-    return filter_.get();
-}
-
 QObject* QtControl::context() const {
     return filter_.get();
 }

@@ -57,8 +57,6 @@ class QtControl : public NativeControl {
     void watch(QObject* object);
     bool keyPress(QObject* watched, QKeyEvent& event);
     bool mousePress(QMouseEvent& event);
-    // Whether this control (its filter) still exists after a handler ran.
-    QPointer<QObject> aliveToken() const;
     // The receiver for the widget's signals: connections end with this object.
     QObject* context() const;
     // Raises the control's Action through the dispatch guard.

@@ -97,11 +97,8 @@ void QtMenuBar::choose(const MenuItem& item) {
 }
 
 void QtMenuBar::updateEnabled() {
-    const QPointer<QObject> alive = context_.get();
     Window& owner = owner_;
     Dispatch([&] { UpdateMenuItems(owner); });
-    if (!alive)
-        return;
     for (const Entry& e : entries_)
         e.action->setEnabled(e.item->Enabled());
 }

@@ -3,6 +3,7 @@
 #include "gui/backend.h"
 #include "gui/window.h"
 #include "internal.h"
+#include "window_registry.h"
 
 #include <stdexcept>
 #include <vector>
@@ -32,8 +33,10 @@ Application* RegisteredApplication() { return registered; }
 void SetSupportsHighDpi(bool supported) { highDpi = supported; }
 bool SupportsHighDpi() { return highDpi; }
 
+// Windows closed as the loop ended are destroyed here; their task will not run.
 int RunEventLoop(const std::function<void()>& lateStartup) {
     const int code = Backend().runEventLoop(lateStartup);
+    detail::DestroyClosedWindows();
     return detail::Quit().quitting ? detail::Quit().exitCode : code;
 }
 

@@ -29,13 +29,14 @@ void ReportUnexpectedError(std::string_view what) {
 }
 
 bool InDispatch() { return depth > 0; }
+int DispatchDepth() { return depth; }
 
 namespace detail {
 void EnterDispatch() { ++depth; }
 
 void LeaveDispatch() {
     if (--depth == 0)
-        DestroyClosedWindows();
+        ScheduleDestruction();
 }
 } // namespace detail
 

@@ -35,12 +35,7 @@ KeyOutcome CarryOut(Window& window, Control* focused, KeyEffect effect, char32_t
         return KeyOutcome::ToControl;
     case KeyEffect::FocusNext:
     case KeyEffect::FocusPrevious:
-        if (const auto move = NextFocus(NavigationOf(window), effect == KeyEffect::FocusNext)) {
-            Control& to = ControlAt(window, move->to);
-            to.SetFocus();
-            if (move->selectAll)
-                to.Native().selectAll();
-        }
+        MoveFocus(window, effect == KeyEffect::FocusNext);
         return KeyOutcome::Handled;
     case KeyEffect::PressFocusedButton:
     case KeyEffect::PressDefaultButton:

@@ -108,6 +108,15 @@ std::optional<FocusMove> NextFocus(std::span<const NavControl> controls, bool fo
     return std::nullopt;
 }
 
+void MoveFocus(Window& window, bool forward) {
+    if (const auto move = NextFocus(NavigationOf(window), forward)) {
+        Control& to = *window.Controls()[move->to];
+        to.SetFocus();
+        if (move->selectAll)
+            to.Native().selectAll();
+    }
+}
+
 std::optional<std::size_t> FirstFocus(std::span<const NavControl> controls) {
     for (std::size_t i : TabOrder(controls)) {
         if (TakesFocus(controls, i))

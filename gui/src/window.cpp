@@ -12,36 +12,61 @@
 namespace gui {
 
 namespace {
-std::vector<Window*>& Registry() {
-    static std::vector<Window*> windows;
+std::vector<std::unique_ptr<Window>>& Registry() {
+    static std::vector<std::unique_ptr<Window>> windows;
     return windows;
 }
-std::vector<Window*>& ClosedWindows() {
-    static std::vector<Window*> windows;
-    return windows;
+bool destructionPosted = false;
+
+bool AnyClosed() {
+    return std::any_of(Registry().begin(), Registry().end(),
+                       [](const auto& w) { return w->Closed(); });
+}
+
+// A posted task: a handler still on the stack (a nested event loop runs tasks too) may use the
+// closed window, so then the next return to the event loop schedules it again.
+void DestroyTask() {
+    destructionPosted = false;
+    if (DispatchDepth() > 1)
+        return;
+    detail::DestroyClosedWindows();
 }
 } // namespace
 
-const std::vector<Window*>& OpenWindows() { return Registry(); }
+std::vector<Window*> OpenWindows() {
+    std::vector<Window*> windows;
+    for (const auto& w : Registry())
+        windows.push_back(w.get());
+    return windows;
+}
 
 namespace detail {
-void RegisterWindow(Window* window) { Registry().push_back(window); }
-void UnregisterWindow(Window* window) { std::erase(Registry(), window); }
+void AdoptWindow(std::unique_ptr<Window> window) { Registry().push_back(std::move(window)); }
+
+void ScheduleDestruction() {
+    if (destructionPosted || !AnyClosed())
+        return;
+    destructionPosted = true;
+    Backend().post(&DestroyTask);
+}
+
+// The closed windows leave the list first, so that their destructors find it consistent.
 void DestroyClosedWindows() {
-    while (!ClosedWindows().empty()) {
-        Window* w = ClosedWindows().back();
-        ClosedWindows().pop_back();
-        delete w;
+    std::vector<std::unique_ptr<Window>> closed;
+    auto& list = Registry();
+    for (auto it = list.begin(); it != list.end();) {
+        if ((*it)->Closed()) {
+            closed.push_back(std::move(*it));
+            it = list.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 } // namespace detail
 
-Window::Window() : alive_(std::make_shared<bool>(true)) { detail::RegisterWindow(this); }
-
-Window::~Window() {
-    *alive_ = false;
-    detail::UnregisterWindow(this);
-}
+Window::Window() = default;
+Window::~Window() = default;
 
 // The native window exists before the first control; the Open event follows the controls and
 // the menu handlers. A visible window is shown once the current event has been handled, so a
@@ -53,8 +78,9 @@ void Window::Construct() {
     Event_Open();
     if (Settings().visible && !closed_) {
         wantVisible_ = true;
-        Backend().post([this, alive = alive_] {
-            if (*alive && wantVisible_ && !closed_)
+        // The window list destroys a closed window only in a task posted after this one.
+        Backend().post([this] {
+            if (wantVisible_ && !closed_)
                 native_->show();
         });
     }
@@ -73,13 +99,13 @@ void Window::Hide() {
         native_->hide();
 }
 
-// The object outlives its Close until no handler is running, so a handler that closes its own
-// window (or a loop whose window is closed at a yield point) never touches freed memory.
+// The object outlives its Close until the event loop destroys it with no handler running, so a
+// handler that closes its own window (or a loop whose window is closed at a yield point), and
+// the toolkit code that called the handler, never touch freed memory.
 void Window::Close() {
     if (closed_)
         return;
-    // Windows closed while this one closes (quitting closes the rest) are destroyed only once
-    // the outermost Close or handler has returned.
+    // Counted as a handler: destruction is scheduled once the outermost one has returned.
     struct Depth {
         Depth() { detail::EnterDispatch(); }
         ~Depth() { detail::LeaveDispatch(); }
@@ -89,9 +115,8 @@ void Window::Close() {
         t->Stop();
     Event_Close();
     Hide();
-    ClosedWindows().push_back(this);
     const bool noneLeft = std::none_of(Registry().begin(), Registry().end(),
-                                       [](const Window* w) { return !w->Closed(); });
+                                       [](const auto& w) { return !w->Closed(); });
     if (noneLeft && detail::Quit().quitWhenNoWindows)
         gui::Quit(0);
 }
@@ -102,7 +127,7 @@ void CloseAllWindows() {
     for (;;) {
         const auto& windows = Registry();
         auto open = std::find_if(windows.begin(), windows.end(),
-                                 [](const Window* w) { return !w->Closed(); });
+                                 [](const auto& w) { return !w->Closed(); });
         if (open == windows.end())
             return;
         (*open)->Close();

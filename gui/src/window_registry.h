@@ -1,11 +1,8 @@
 #pragma once
 
-namespace gui {
-class Window;
-namespace detail {
-void RegisterWindow(Window* window);
-void UnregisterWindow(Window* window);
-// Deletes the windows closed since the last call; runs only when no handler is on the stack.
+namespace gui::detail {
+// Once no handler is on the stack: has the event loop destroy the windows closed meanwhile.
+void ScheduleDestruction();
+// Destroys the closed windows now; for the end of the event loop.
 void DestroyClosedWindows();
-} // namespace detail
-} // namespace gui
+} // namespace gui::detail

@@ -31,9 +31,6 @@ inline void DeleteGdiObject(HGDIOBJ object) {
 inline void DestroyMenuHandle(HMENU menu) {
     ::DestroyMenu(menu);
 }
-inline void DestroyAccelHandle(HACCEL table) {
-    ::DestroyAcceleratorTable(table);
-}
 inline void DestroyWindowHandle(HWND hwnd) {
     ::DestroyWindow(hwnd);
 }
@@ -46,8 +43,6 @@ using UniqueBitmap =
     std::unique_ptr<std::remove_pointer_t<HBITMAP>, HandleDeleter<HBITMAP, DeleteGdiObject>>;
 using UniqueMenu =
     std::unique_ptr<std::remove_pointer_t<HMENU>, HandleDeleter<HMENU, DestroyMenuHandle>>;
-using UniqueAccel =
-    std::unique_ptr<std::remove_pointer_t<HACCEL>, HandleDeleter<HACCEL, DestroyAccelHandle>>;
 using UniqueWindow =
     std::unique_ptr<std::remove_pointer_t<HWND>, HandleDeleter<HWND, DestroyWindowHandle>>;
 

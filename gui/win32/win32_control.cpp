@@ -3,6 +3,8 @@
 // [x] text and background colours (brushes owned)  [x] visibility  [x] focus
 // [x] tolerates its HWND being destroyed with the window  [x] decorations below other controls
 
+#include "gui/navigation.h"
+
 #include "win32_control.h"
 
 #include "gui/window.h"
@@ -29,7 +31,6 @@ Win32Control::Win32Control(Win32Window& window, Control& owner, const ControlSet
 }
 
 Win32Control::~Win32Control() {
-    *alive_ = false;
     window_.removeControl(*this);
     if (hwnd_) {
         if (ownClass_)
@@ -173,11 +174,6 @@ bool Win32Control::takesFocusKind() const {
     }
 }
 
-bool Win32Control::takesFocus() const {
-    return takesFocusKind() && tabStop_ && hwnd_ && ::IsWindowVisible(hwnd_) &&
-           ::IsWindowEnabled(hwnd_);
-}
-
 bool Win32Control::visible() const {
     return hwnd_ && (::GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0;
 }
@@ -186,7 +182,7 @@ void Win32Control::setVisible(bool visible) {
     if (!hwnd_)
         return;
     if (!visible && ::GetFocus() == hwnd_)
-        window_.moveFocus(true);
+        gui::MoveFocus(window_.owner(), true);
     ::ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
 }
 
@@ -216,6 +212,10 @@ void Win32Control::setFocus() {
 
 bool Win32Control::hasFocus() const {
     return hwnd_ && ::GetFocus() == hwnd_;
+}
+
+Win32Control& NativeOf(Control& control) {
+    return static_cast<Win32Control&>(control.Native());
 }
 
 } // namespace gui::win32

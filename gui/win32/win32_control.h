@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/control.h"
+#include "gui/dispatch.h"
 
 #include "win32_api.h"
 
@@ -38,8 +39,7 @@ class Win32Control : public NativeControl {
     bool tabStop() const { return tabStop_; }
     int creationIndex() const { return creationIndex_; }
     bool isDefault() const { return isDefault_; }
-    bool takesFocus() const;     // now, as the Tab key sees it
-    bool takesFocusKind() const; // ever: labels, canvases and frames never do
+    bool takesFocusKind() const; // labels, canvases and frames never take the focus
     bool isTextControl() const {
         return kind_ == ControlKind::TextField || kind_ == ControlKind::TextArea;
     }
@@ -59,8 +59,8 @@ class Win32Control : public NativeControl {
                 bool ownClass = false);
     virtual LRESULT onMessage(UINT msg, WPARAM wp, LPARAM lp) { return callDefault(msg, wp, lp); }
     LRESULT callDefault(UINT msg, WPARAM wp, LPARAM lp);
-    // Runs a program handler; false when this control was destroyed meanwhile.
-    template <class F> bool raise(F&& handler);
+    // Runs a program handler through the dispatch guard.
+    template <class F> void raise(F&& handler) { gui::Dispatch(std::forward<F>(handler)); }
     static DWORD AlignStyle(Align align, DWORD left, DWORD center, DWORD right);
     // The font size the control shows at the window's DPI; labels step it down to fit.
     virtual int layoutFontSize() const { return fontSize_; }
@@ -76,7 +76,6 @@ class Win32Control : public NativeControl {
     std::optional<COLORREF> textColor_;
     std::optional<COLORREF> backColor_;
     UniqueBrush backBrush_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
   private:
     static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
@@ -95,7 +94,6 @@ class Win32Control : public NativeControl {
     int creationIndex_;
     int id_ = 0;
     bool ownClass_ = false;
-    std::weak_ptr<bool> windowAlive_;
 };
 
 std::unique_ptr<Win32Control> MakePushButton(Win32Window& w, Control& o, const ControlSettings& s);
@@ -111,12 +109,8 @@ std::unique_ptr<Win32Control> MakeCanvas(Win32Window& w, Control& o, const Contr
 // Radio buttons: selection as the user makes it (exclusion and the action).
 void SelectRadioByUser(Win32Control& radio);
 
+// The backend's control behind a layer control.
+Win32Control& NativeOf(Control& control);
+
 } // namespace gui::win32
 
-#include "gui/dispatch.h"
-
-template <class F> bool gui::win32::Win32Control::raise(F&& handler) {
-    const std::shared_ptr<bool> alive = alive_;
-    gui::Dispatch(std::forward<F>(handler));
-    return *alive;
-}

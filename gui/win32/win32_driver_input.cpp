@@ -15,6 +15,7 @@
 #include "win32_window.h"
 
 #include <array>
+#include <cctype>
 #include <stdexcept>
 
 namespace gui::testing {
@@ -52,6 +53,75 @@ class HeldModifiers {
   private:
     std::array<BYTE, 256> saved_{};
 };
+
+bool SameWord(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+WORD KeyOf(std::string_view key) {
+    if (key.size() == 1) {
+        const auto c = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(key[0])));
+        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            return c;
+        return 0;
+    }
+    if (key.size() >= 2 && (key[0] == 'F' || key[0] == 'f')) {
+        int n = 0;
+        for (char c : key.substr(1)) {
+            if (c < '0' || c > '9')
+                return 0;
+            n = n * 10 + (c - '0');
+        }
+        return n >= 1 && n <= 24 ? static_cast<WORD>(VK_F1 + n - 1) : 0;
+    }
+    static constexpr struct {
+        const char* name;
+        WORD vk;
+    } kNamed[] = {{"Del", VK_DELETE},    {"Delete", VK_DELETE}, {"Ins", VK_INSERT},
+                  {"Insert", VK_INSERT}, {"Home", VK_HOME},     {"End", VK_END},
+                  {"PgUp", VK_PRIOR},    {"PgDn", VK_NEXT},     {"Left", VK_LEFT},
+                  {"Right", VK_RIGHT},   {"Up", VK_UP},         {"Down", VK_DOWN},
+                  {"Tab", VK_TAB},       {"Return", VK_RETURN}, {"Enter", VK_RETURN},
+                  {"Esc", VK_ESCAPE},    {"Escape", VK_ESCAPE}, {"Space", VK_SPACE}};
+    for (const auto& named : kNamed) {
+        if (SameWord(key, named.name))
+            return named.vk;
+    }
+    return 0;
+}
+
+// A chord as the menus and tests write it ("Ctrl+Q", "Shift+Insert"): its key and modifiers.
+bool ParseChord(std::string_view shortcut, UINT& vk, Modifiers& m) {
+    ACCEL accel{};
+    accel.fVirt = FVIRTKEY;
+    accel.key = 0;
+    while (!shortcut.empty()) {
+        const size_t plus = shortcut.find('+', 1);
+        const std::string_view part = shortcut.substr(0, plus);
+        shortcut = plus == std::string_view::npos ? std::string_view{} : shortcut.substr(plus + 1);
+        if (SameWord(part, "Ctrl") || SameWord(part, "Cmd") || SameWord(part, "Control"))
+            accel.fVirt |= FCONTROL;
+        else if (SameWord(part, "Shift"))
+            accel.fVirt |= FSHIFT;
+        else if (SameWord(part, "Alt"))
+            accel.fVirt |= FALT;
+        else if (shortcut.empty())
+            accel.key = KeyOf(part);
+        else
+            return false;
+    }
+    vk = accel.key;
+    m = {(accel.fVirt & FSHIFT) != 0, (accel.fVirt & FCONTROL) != 0, (accel.fVirt & FALT) != 0};
+    return accel.key != 0;
+}
+
 
 LPARAM KeyParam(UINT vk, bool up) {
     const UINT scan = ::MapVirtualKeyW(vk, MAPVK_VK_TO_VSC);
@@ -227,17 +297,16 @@ void PressKey(Control& control, SpecialKey key) {
 }
 
 void PressShortcut(Window& window, Control* focus, std::string_view shortcut) {
-    ACCEL accel{};
-    if (!ParseShortcut(shortcut, accel))
+    UINT vk = 0;
+    Modifiers modifiers;
+    if (!ParseChord(shortcut, vk, modifiers))
         throw std::invalid_argument("not a shortcut: " + std::string(shortcut));
     HWND target = focus ? FocusForKeys(*focus) : NativeOf(window).hwnd();
     if (!focus) {
         NativeOf(window).focusControl(target);
         DriverPump();
     }
-    PostKeyStroke(
-        target, accel.key,
-        {(accel.fVirt & FSHIFT) != 0, (accel.fVirt & FCONTROL) != 0, (accel.fVirt & FALT) != 0});
+    PostKeyStroke(target, vk, modifiers);
 }
 
 void KeyInWindow(Window& window, char32_t ch) {

@@ -1,10 +1,9 @@
-// Win32 backend: the window's menu bar and the shortcut accelerators.
-// [x] drawn entries only  [x] separators  [x] shortcut text after a tab
-// [x] about item stays at the end of Edit  [x] accelerator table  [x] enabled state per item
+// Win32 backend: the window's menu bar.
+// [x] drawn entries only  [x] separators  [x] shortcut text after a tab (the layer routes the
+// keys themselves)  [x] about item stays at the end of Edit  [x] enabled state per item
 
 #include "win32_menu.h"
 
-#include <cctype>
 
 namespace gui::win32 {
 
@@ -22,81 +21,12 @@ std::wstring Caption(const MenuItem& item) {
     return text;
 }
 
-bool SameWord(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
-WORD KeyOf(std::string_view key) {
-    if (key.size() == 1) {
-        const auto c = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(key[0])));
-        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
-            return c;
-        return 0;
-    }
-    if (key.size() >= 2 && (key[0] == 'F' || key[0] == 'f')) {
-        int n = 0;
-        for (char c : key.substr(1)) {
-            if (c < '0' || c > '9')
-                return 0;
-            n = n * 10 + (c - '0');
-        }
-        return n >= 1 && n <= 24 ? static_cast<WORD>(VK_F1 + n - 1) : 0;
-    }
-    static constexpr struct {
-        const char* name;
-        WORD vk;
-    } kNamed[] = {{"Del", VK_DELETE},    {"Delete", VK_DELETE}, {"Ins", VK_INSERT},
-                  {"Insert", VK_INSERT}, {"Home", VK_HOME},     {"End", VK_END},
-                  {"PgUp", VK_PRIOR},    {"PgDn", VK_NEXT},     {"Left", VK_LEFT},
-                  {"Right", VK_RIGHT},   {"Up", VK_UP},         {"Down", VK_DOWN},
-                  {"Tab", VK_TAB},       {"Return", VK_RETURN}, {"Enter", VK_RETURN},
-                  {"Esc", VK_ESCAPE},    {"Escape", VK_ESCAPE}, {"Space", VK_SPACE}};
-    for (const auto& named : kNamed) {
-        if (SameWord(key, named.name))
-            return named.vk;
-    }
-    return 0;
-}
 } // namespace
 
-bool ParseShortcut(std::string_view shortcut, ACCEL& accel) {
-    accel.fVirt = FVIRTKEY;
-    accel.key = 0;
-    while (!shortcut.empty()) {
-        const size_t plus = shortcut.find('+', 1);
-        const std::string_view part = shortcut.substr(0, plus);
-        shortcut = plus == std::string_view::npos ? std::string_view{} : shortcut.substr(plus + 1);
-        if (SameWord(part, "Ctrl") || SameWord(part, "Cmd") || SameWord(part, "Control"))
-            accel.fVirt |= FCONTROL;
-        else if (SameWord(part, "Shift"))
-            accel.fVirt |= FSHIFT;
-        else if (SameWord(part, "Alt"))
-            accel.fVirt |= FALT;
-        else if (shortcut.empty())
-            accel.key = KeyOf(part);
-        else
-            return false;
-    }
-    return accel.key != 0;
-}
-
 MenuSet::MenuSet(const MenuBar& bar) : menu_(::CreateMenu()) {
-    std::vector<ACCEL> table;
     auto addEntry = [&](const MenuItem& item, HMENU popup, int index) {
         const UINT id = kFirstId + static_cast<UINT>(entries_.size());
         entries_.push_back({&item, popup, index});
-        ACCEL accel{};
-        if (!item.Shortcut().empty() && ParseShortcut(item.Shortcut(), accel)) {
-            accel.cmd = static_cast<WORD>(id);
-            table.push_back(accel);
-        }
         return id;
     };
     for (const auto& top : bar.Menus()) {
@@ -118,9 +48,6 @@ MenuSet::MenuSet(const MenuBar& bar) : menu_(::CreateMenu()) {
         ::AppendMenuW(menu_.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup),
                       Caption(*top).c_str());
     }
-    if (!table.empty())
-        accelerators_.reset(
-            ::CreateAcceleratorTableW(table.data(), static_cast<int>(table.size())));
 }
 
 const MenuItem* MenuSet::itemForId(UINT id) const {

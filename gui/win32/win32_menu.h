@@ -10,13 +10,12 @@
 
 namespace gui::win32 {
 
-// One window's native menu bar and accelerator table, built from the application's menu bar.
+// One window's native menu bar, built from the application's menu bar.
 class MenuSet {
   public:
     explicit MenuSet(const MenuBar& bar);
 
     HMENU menu() const { return menu_.get(); }
-    HACCEL accelerators() const { return accelerators_.get(); }
     const MenuItem* itemForId(UINT id) const;
     UINT idForItem(std::string_view itemName) const; // 0 when the item is not on the bar
     HMENU popupOfItem(UINT id) const;
@@ -35,11 +34,7 @@ class MenuSet {
     static constexpr UINT kFirstId = 40000;
 
     UniqueMenu menu_;
-    UniqueAccel accelerators_;
     std::vector<Entry> entries_; // index + kFirstId is the command id
 };
-
-// "Ctrl+Q" as an accelerator entry; false when the text names no key this backend knows.
-bool ParseShortcut(std::string_view shortcut, ACCEL& accel);
 
 } // namespace gui::win32

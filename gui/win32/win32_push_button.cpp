@@ -1,5 +1,5 @@
 // Win32 backend: push buttons.
-// [x] caption  [x] action on click, Space (the button's own) and Return (the window's keys)
+// [x] caption  [x] action on click, Space (the button's own) and a press from the keyboard
 // [x] default-button mark on the first button that asks for it
 
 #include "win32_control.h"
@@ -20,6 +20,12 @@ class Win32PushButton final : public Win32Control {
         const DWORD style = (firstDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP |
                             (settings.visible ? WS_VISIBLE : 0);
         create(WC_BUTTONW, style, 0, settings.text);
+    }
+
+    // Pressed from the keyboard (Return) as by a click.
+    void press() override {
+        ::SendMessageW(window_.hwnd(), WM_COMMAND, MAKEWPARAM(id(), BN_CLICKED),
+                       reinterpret_cast<LPARAM>(hwnd_));
     }
 
     void onCommand(UINT code) override {

@@ -1,6 +1,7 @@
 // Win32 backend: radio buttons.
 // [x] caption  [x] initial selection  [x] exclusion among the buttons of one group box
-// [x] action only when the user chooses (click, Space, arrow keys)  [x] setValue raises nothing
+// [x] action only when the user chooses (click, Space, the layer's arrow keys)
+// [x] setValue raises nothing
 
 #include "win32_control.h"
 #include "win32_window.h"
@@ -42,6 +43,9 @@ class Win32RadioButton final : public Win32Control {
         }
         ::SendMessageW(hwnd_, BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
     }
+
+    // Chosen from the keyboard (the arrow keys) as by a click.
+    void press() override { SelectRadioByUser(*this); }
 
     // Clicking the chosen button again raises the action again, as the system's buttons report
     // every click.

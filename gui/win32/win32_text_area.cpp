@@ -1,7 +1,7 @@
 // Win32 backend: the multi-line text area, shown by the text view (win32_text_view.cpp).
 // [x] vertical scroll bar, no horizontal one, lines not wrapped  [x] no length limit
 // [x] exact text with "\r\n" breaks  [x] fast appends: buffered, shown at the next event, each
-// costing its own length  [x] user edits and edit commands seen  [x] key filter
+// costing its own length  [x] user edits and edit commands seen
 // [x] selection hidden when unfocused  [x] a caret at the end follows appends, any other caret
 // and the scroll position stay
 
@@ -28,7 +28,7 @@ void AppendNormalized(std::wstring& to, std::wstring_view text) {
 class Win32TextArea final : public Win32TextControl, public DeferredUpdate {
   public:
     Win32TextArea(Win32Window& window, Control& owner, const ControlSettings& settings)
-        : Win32TextControl(window, owner, settings, true) {
+        : Win32TextControl(window, owner, settings) {
         const DWORD style = WS_TABSTOP | WS_VSCROLL |
                             AlignStyle(settings.align, ES_LEFT, ES_CENTER, ES_RIGHT) |
                             (settings.visible ? WS_VISIBLE : 0);
@@ -90,6 +90,11 @@ class Win32TextArea final : public Win32TextControl, public DeferredUpdate {
         shown_ = buffer_.size();
     }
 
+    void selectAll() override {
+        flush();
+        Win32TextControl::selectAll();
+    }
+
     void onCommand(UINT code) override {
         if (code == EN_CHANGE && !updating_)
             controlChanged_ = true;
@@ -119,7 +124,7 @@ class Win32TextArea final : public Win32TextControl, public DeferredUpdate {
         default:
             break;
         }
-        return Win32TextControl::onMessage(msg, wp, lp);
+        return callDefault(msg, wp, lp);
     }
 
   private:

@@ -1,6 +1,6 @@
 // Win32 backend: single-line text fields.
-// [x] alignment  [x] maxLength natively (typing and pasting)  [x] "#" mask: digits only, typed
-// [x] colours  [x] key filter (win32_text_control.cpp)  [x] border
+// [x] alignment  [x] maxLength natively (typing and pasting)  [x] "#" mask (the layer's, on typed
+// characters)  [x] colours  [x] border
 
 #include "win32_text_control.h"
 #include "win32_window.h"
@@ -11,7 +11,7 @@ namespace {
 class Win32TextField final : public Win32TextControl {
   public:
     Win32TextField(Win32Window& window, Control& owner, const ControlSettings& settings)
-        : Win32TextControl(window, owner, settings, false), mask_(settings.mask) {
+        : Win32TextControl(window, owner, settings) {
         const DWORD style = WS_TABSTOP | ES_AUTOHSCROLL |
                             AlignStyle(settings.align, ES_LEFT, ES_CENTER, ES_RIGHT) |
                             (settings.visible ? WS_VISIBLE : 0);
@@ -37,19 +37,6 @@ class Win32TextField final : public Win32TextControl {
         }
     }
 
-    // The mask judges the place the character goes to: '#' takes a digit, nothing beyond the
-    // mask's end. Pasted text and the program's own text are not masked.
-    bool acceptsTyped(wchar_t ch) const override {
-        if (mask_.empty())
-            return true;
-        DWORD start = 0;
-        ::SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
-        if (start >= mask_.size())
-            return false;
-        return mask_[start] != '#' || (ch >= L'0' && ch <= L'9');
-    }
-
-    std::string mask_;
 };
 } // namespace
 

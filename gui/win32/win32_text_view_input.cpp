@@ -98,6 +98,9 @@ LRESULT TextView::onKeyDown(WPARAM vk) {
 // Ctrl+letter chords arrive as their control characters.
 LRESULT TextView::onChar(wchar_t ch) {
     switch (ch) {
+    case 0x01: // Ctrl+A
+        onSetSel(0, -1);
+        return 0;
     case 0x03: // Ctrl+C
         copy();
         return 0;

@@ -9,6 +9,7 @@
 
 #include "gui/application.h"
 #include "gui/dispatch.h"
+#include "gui/navigation.h"
 
 #include "win32_backend.h"
 #include "win32_control.h"
@@ -85,7 +86,6 @@ Win32Window::Win32Window(Window& owner, const WindowSettings& settings)
 
 // Controls are gone by now (the layer destroys them first); the menu is ours, not the window's.
 Win32Window::~Win32Window() {
-    *alive_ = false;
     if (hwnd_) {
         ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         ::SetMenu(hwnd_, nullptr);
@@ -119,8 +119,7 @@ LRESULT CALLBACK Win32Window::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     }
 }
 
-// Each handler may end with this object destroyed (a window closed by the program's handler is
-// deleted once the outermost handler returns), so nothing follows the calls below.
+// A window closed by a handler is destroyed only from the event loop, after this returns.
 LRESULT Win32Window::handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_COMMAND:
@@ -162,7 +161,7 @@ void Win32Window::onCommand(WPARAM wp, LPARAM lp) {
             control->onCommand(HIWORD(wp));
         return;
     }
-    onMenuCommand(LOWORD(wp), HIWORD(wp) == 1);
+    onMenuCommand(LOWORD(wp));
 }
 
 LRESULT Win32Window::onNotify(const NMHDR& header) {
@@ -197,8 +196,8 @@ void Win32Window::onActivate(bool activating) {
         return;
     HWND target = savedFocus_;
     if (!target || !::IsChild(hwnd_, target) || !::IsWindowVisible(target)) {
-        Win32Control* first = firstFocusable();
-        target = first ? first->hwnd() : hwnd_;
+        const auto first = FirstFocus(NavigationOf(owner_));
+        target = first ? NativeOf(*owner_.Controls()[*first]).hwnd() : hwnd_;
     }
     focusControl(target);
     if (owner_.Closed())
@@ -213,23 +212,19 @@ void Win32Window::onClose() {
 }
 
 void Win32Window::onInitMenuPopup() {
-    const std::shared_ptr<bool> alive = alive_;
     gui::Dispatch([&owner = owner_] { gui::UpdateMenuItems(owner); });
-    if (*alive && menus_)
+    if (menus_)
         menus_->applyEnabled();
 }
 
-// A shortcut acts without opening a menu, so the items are brought up to date first.
-void Win32Window::onMenuCommand(UINT id, bool fromAccelerator) {
+// An item chosen in an open menu, whose enabled state the opening brought up to date. (Shortcuts
+// are keys, which the layer routes: HandleKey.)
+void Win32Window::onMenuCommand(UINT id) {
     const MenuItem* item = menus_ ? menus_->itemForId(id) : nullptr;
     if (!item)
         return;
     FlushDeferredUpdates();
-    gui::Dispatch([&owner = owner_, item, fromAccelerator] {
-        if (fromAccelerator)
-            gui::UpdateMenuItems(owner);
-        gui::ChooseMenuItem(owner, *item);
-    });
+    gui::Dispatch([&owner = owner_, item] { gui::ChooseMenuItem(owner, *item); });
 }
 
 // Fonts of the new DPI replace the old ones only after every control has switched over.
@@ -338,72 +333,6 @@ std::vector<Win32Control*> Win32Window::radioGroup(const Win32Control& radio) co
     return group;
 }
 
-// By ascending tab index within each container; a group box's controls take the group box's
-// place in its own container.
-std::vector<Win32Control*> Win32Window::tabOrder() const {
-    auto sorted = [this](std::string_view container) {
-        std::vector<Win32Control*> list;
-        for (Win32Control* control : controls_) {
-            const bool inGroupBox =
-                !control->container().empty() &&
-                std::any_of(controls_.begin(), controls_.end(), [&](const Win32Control* c) {
-                    return c->kind() == ControlKind::GroupBox &&
-                           c->owner().Name() == control->container();
-                });
-            const std::string_view where =
-                inGroupBox ? std::string_view(control->container()) : std::string_view{};
-            if (where == container)
-                list.push_back(control);
-        }
-        std::stable_sort(list.begin(), list.end(),
-                         [](const Win32Control* a, const Win32Control* b) {
-                             return a->tabIndex() < b->tabIndex();
-                         });
-        return list;
-    };
-    std::vector<Win32Control*> order;
-    for (Win32Control* control : sorted({})) {
-        order.push_back(control);
-        if (control->kind() == ControlKind::GroupBox) {
-            for (Win32Control* inner : sorted(control->owner().Name()))
-                order.push_back(inner);
-        }
-    }
-    return order;
-}
-
-Win32Control* Win32Window::firstFocusable() const {
-    for (Win32Control* control : tabOrder()) {
-        if (control->takesFocus())
-            return control;
-    }
-    return nullptr;
-}
-
-void Win32Window::moveFocus(bool forward) {
-    const std::vector<Win32Control*> order = tabOrder();
-    if (order.empty())
-        return;
-    const HWND focus = ::GetFocus();
-    const auto n = static_cast<long>(order.size());
-    long at = -1;
-    for (long i = 0; i < n; ++i) {
-        if (order[static_cast<size_t>(i)]->hwnd() == focus)
-            at = i;
-    }
-    for (long step = 1; step <= n; ++step) {
-        long i = at < 0 ? (forward ? step - 1 : n - step) : at + (forward ? step : -step);
-        i = ((i % n) + n) % n;
-        Win32Control* candidate = order[static_cast<size_t>(i)];
-        if (candidate->takesFocus()) {
-            focusControl(candidate->hwnd());
-            if (candidate->kind() == ControlKind::TextField)
-                ::SendMessageW(candidate->hwnd(), EM_SETSEL, 0, -1);
-            return;
-        }
-    }
-}
-
 // Radio buttons announce a click when they gain the focus from the keyboard; that is no choice
 // of the user's here, so the buttons ignore it while the focus is being moved. A control of a
 // hidden window gets the focus when the window next becomes active.
@@ -416,17 +345,6 @@ void Win32Window::focusControl(HWND control) {
     ++movingFocus_;
     ::SetFocus(control);
     --movingFocus_;
-}
-
-void Win32Window::pressDefaultButton() {
-    for (Win32Control* control : controls_) {
-        if (control->kind() == ControlKind::PushButton && control->isDefault()) {
-            if (::IsWindowVisible(control->hwnd()) && ::IsWindowEnabled(control->hwnd()))
-                ::SendMessageW(hwnd_, WM_COMMAND, MAKEWPARAM(control->id(), BN_CLICKED),
-                               reinterpret_cast<LPARAM>(control->hwnd()));
-            return;
-        }
-    }
 }
 
 } // namespace gui::win32

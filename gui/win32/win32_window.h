@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/keys.h"
 #include "gui/window.h"
 
 #include "win32_api.h"
@@ -45,10 +46,8 @@ class Win32Window final : public NativeWindow {
     std::vector<Win32Control*> radioGroup(const Win32Control& radio) const;
 
     // Focus moves that the program or the keyboard make, not the mouse.
-    void moveFocus(bool forward);
     void focusControl(HWND control);
     bool movingFocus() const { return movingFocus_ > 0; }
-    void pressDefaultButton();
 
     static Win32Window* FromHwnd(HWND hwnd);
     // The window's part of the message loop, before TranslateMessage; true when consumed.
@@ -63,7 +62,7 @@ class Win32Window final : public NativeWindow {
     void onActivate(bool activating);
     void onClose();
     void onInitMenuPopup();
-    void onMenuCommand(UINT id, bool fromAccelerator);
+    void onMenuCommand(UINT id);
     void onDpiChanged(UINT dpi, const RECT& suggested);
     void onEraseBackground(HDC dc);
 
@@ -71,11 +70,9 @@ class Win32Window final : public NativeWindow {
     bool onKeyDownMessage(const MSG& msg);
     bool onCharMessage(const MSG& msg);
     bool onMouseDownMessage(const MSG& msg);
-    bool raiseKeyDown(const std::string& key);
+    bool handleKey(const KeyPress& press);
 
     void applyContentSize();
-    std::vector<Win32Control*> tabOrder() const;
-    Win32Control* firstFocusable() const;
 
     Window& owner_;
     int width_;
@@ -92,7 +89,7 @@ class Win32Window final : public NativeWindow {
     std::vector<Win32Control*> controls_;
     int nextControlId_ = 100;
     int movingFocus_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    wchar_t highSurrogate_ = 0; // the first half of a character typed as a surrogate pair
 };
 
 Win32Window& NativeOf(Window& window);

@@ -116,14 +116,19 @@ TEST_F(QtBackendTest, MenuShortcutsWinOverTheKeyHandler) {
     EXPECT_TRUE(window().keys.empty());
     EXPECT_EQ(gui::BeepCount(), beeps);
 
-    // Quitting closes and destroys the window: only the registry is left to ask.
+    // Quitting closes the window at once, and the event loop destroys it: only the window list
+    // is left to ask.
     const TestWindow* w = &window();
     const int closes = TestWindow::closesSeen;
     drive::PressShortcut(window(), &window().field(), "Ctrl+Q");
     EXPECT_EQ(drive::ExitCodeRequested(), 0);
     EXPECT_EQ(TestWindow::closesSeen, closes + 1);
-    const auto& open = gui::OpenWindows();
-    EXPECT_EQ(std::find(open.begin(), open.end(), w), open.end());
+    EXPECT_TRUE(drive::WaitUntil(
+        [w] {
+            const auto open = gui::OpenWindows();
+            return std::find(open.begin(), open.end(), w) == open.end();
+        },
+        2000));
 }
 
 TEST_F(QtBackendTest, RadioButtonsExcludeWithinTheirGroupAndActOnlyForTheUser) {

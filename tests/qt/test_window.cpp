@@ -174,8 +174,7 @@ void TestWindow::CreateControls() {
 
 void QtBackendTest::SetUp() {
     drive::ResetQuitState();
-    window_ = new TestWindow(); // the layer's window registry owns it
-    window_->Construct();
+    window_ = &gui::MakeWindow<TestWindow>();
     ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*window_); }, 5000));
     ASSERT_TRUE(drive::WaitUntil([&] { return window_->Active(); }, 5000));
 }

@@ -82,9 +82,7 @@ class SplashWindow : public gui::Window {
 
 // Makes and shows a window, and lets it settle.
 template <class W> W& Open() {
-    auto* w = new W();
-    w->Construct();
-    return *w;
+    return gui::MakeWindow<W>();
 }
 void Settle();
 // Closes every window and lets the layer destroy them.

@@ -12,7 +12,7 @@ namespace gui {
 
 namespace detail {
 void EnterDispatch();
-void LeaveDispatch(); // at the outermost level, destroys windows closed meanwhile
+void LeaveDispatch(); // at the outermost level, schedules the destruction of closed windows
 } // namespace detail
 
 // Every call from a toolkit callback into the program goes through here.
@@ -32,5 +32,7 @@ template <class F> auto Dispatch(F&& handler) noexcept -> decltype(handler()) {
 
 // True while a handler of the program is running.
 bool InDispatch();
+// How many handlers are on the stack; backends run posted tasks as handlers too.
+int DispatchDepth();
 
 } // namespace gui

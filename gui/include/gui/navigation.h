@@ -49,6 +49,9 @@ struct FocusMove {
 // from the start (or the end) when none has it. None when no control takes the focus.
 std::optional<FocusMove> NextFocus(std::span<const NavControl> controls, bool forward);
 
+// Moves the focus on (or back) in the window's tab order, as Tab (Shift+Tab) does.
+void MoveFocus(Window& window, bool forward);
+
 // The control that the window's activation gives the focus to when none had it: the first in
 // the tab order that takes it.
 std::optional<std::size_t> FirstFocus(std::span<const NavControl> controls);

@@ -11,9 +11,7 @@ template <class W> W& SharedInstance() {
         if (auto* mine = dynamic_cast<W*>(w); mine && !mine->Closed())
             return *mine;
     }
-    auto* made = new W(); // the window registry owns it; it is destroyed after Close
-    made->Construct();
-    return *made;
+    return MakeWindow<W>();
 }
 
 } // namespace gui

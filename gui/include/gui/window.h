@@ -58,7 +58,8 @@ public:
 
     void Show();
     void Hide();
-    // Closes the window: raises Close, hides it, and destroys it once no handler is running.
+    // Closes the window: raises Close and hides it. The window list destroys it from the event
+    // loop, once no handler is running.
     void Close();
     bool Visible() const;
     bool Active() const;
@@ -101,7 +102,6 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<std::unique_ptr<Timer>> timers_;
     std::map<std::string, std::function<bool()>, std::less<>> menuHandlers_;
-    std::shared_ptr<bool> alive_; // false once destroyed; guards tasks posted for the window
     bool wantVisible_ = false;
     bool closed_ = false;
 };
@@ -127,8 +127,22 @@ template <class W> void Window::CreateControlsFrom(std::span<const ControlRow<W>
     }
 }
 
-// The windows that exist now, oldest first.
-const std::vector<Window*>& OpenWindows();
+// The windows that exist now, oldest first; closed ones until they are destroyed.
+std::vector<Window*> OpenWindows();
 void CloseAllWindows();
+
+namespace detail {
+// Hands a new window to the window list, which owns every window.
+void AdoptWindow(std::unique_ptr<Window> window);
+} // namespace detail
+
+// Makes a window of class W, hands it to the window list and builds it.
+template <class W> W& MakeWindow() {
+    auto owned = std::make_unique<W>();
+    W& window = *owned;
+    detail::AdoptWindow(std::move(owned));
+    window.Construct();
+    return window;
+}
 
 } // namespace gui
