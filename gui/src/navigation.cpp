@@ -92,14 +92,14 @@ bool TakesFocus(std::span<const NavControl> controls, std::size_t index) {
 
 std::optional<FocusMove> NextFocus(std::span<const NavControl> controls, bool forward) {
     const std::vector<std::size_t> order = TabOrder(controls);
-    const auto n = static_cast<long>(order.size());
-    long at = -1;
-    for (long i = 0; i < n; ++i) {
+    const auto n = static_cast<std::ptrdiff_t>(order.size());
+    std::ptrdiff_t at = -1;
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
         if (controls[order[static_cast<std::size_t>(i)]].focused)
             at = i;
     }
-    for (long step = 1; step <= n; ++step) {
-        long i = at < 0 ? (forward ? step - 1 : n - step) : at + (forward ? step : -step);
+    for (std::ptrdiff_t step = 1; step <= n; ++step) {
+        std::ptrdiff_t i = at < 0 ? (forward ? step - 1 : n - step) : at + (forward ? step : -step);
         i = ((i % n) + n) % n;
         const std::size_t candidate = order[static_cast<std::size_t>(i)];
         if (TakesFocus(controls, candidate))
@@ -146,9 +146,9 @@ std::optional<std::size_t> NextRadio(std::span<const NavControl> controls, bool 
             controls[i].container == controls[*focused].container)
             group.push_back(i);
     }
-    const auto n = static_cast<long>(group.size());
-    const long at = std::find(group.begin(), group.end(), *focused) - group.begin();
-    for (long step = 1; step < n; ++step) {
+    const auto n = static_cast<std::ptrdiff_t>(group.size());
+    const std::ptrdiff_t at = std::find(group.begin(), group.end(), *focused) - group.begin();
+    for (std::ptrdiff_t step = 1; step < n; ++step) {
         const std::size_t next =
             group[static_cast<std::size_t>((((at + (forward ? step : -step)) % n) + n) % n)];
         if (controls[next].shown)

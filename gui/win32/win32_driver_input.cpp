@@ -6,6 +6,7 @@
 
 #include "gui/testing/driver.h"
 
+#include "gui/control.h"
 #include "gui/window.h"
 
 #include "win32_backend.h"
@@ -29,7 +30,7 @@ struct Modifiers {
     bool alt = false;
 };
 
-// The keyboard state that TranslateMessage and TranslateAccelerator read, for one key press.
+// The keyboard state that TranslateMessage and the key handling read, for one key press.
 class HeldModifiers {
   public:
     explicit HeldModifiers(Modifiers m) {
@@ -277,9 +278,11 @@ void Click(Control& control) {
 }
 
 // As a user's select-all would: the whole text, caret at the end.
+// As a drag across the whole text would: Ctrl+A is a key like any other to the program's key
+// handlers, which may refuse it.
 void SelectAll(Control& control) {
-    const HWND hwnd = FocusForKeys(control);
-    ::SendMessageW(hwnd, EM_SETSEL, 0, -1);
+    FocusForKeys(control);
+    control.Native().selectAll();
     DriverPump();
 }
 

@@ -29,6 +29,17 @@ class Win32TextField final : public Win32TextControl {
         placeCaretAtEnd();
     }
 
+  protected:
+    // Ctrl+A, when the layer leaves it to the field, selects everything as in any text field;
+    // not every EDIT control knows it.
+    LRESULT onMessage(UINT msg, WPARAM wp, LPARAM lp) override {
+        if (msg == WM_CHAR && wp == 0x01) {
+            selectAll();
+            return 0;
+        }
+        return callDefault(msg, wp, lp);
+    }
+
   private:
     void placeCaretAtEnd() {
         if (hwnd_) {

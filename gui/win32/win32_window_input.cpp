@@ -43,7 +43,6 @@ bool Win32Window::handleKey(const KeyPress& press) {
 // Keys without a character, and chords, are decided at their key-down; a key used up here is
 // never translated, so no WM_CHAR follows it. A key left to the control is translated as usual.
 bool Win32Window::onKeyDownMessage(const MSG& msg) {
-    highSurrogate_ = 0;
     const auto press = KeyPressOfKeyDown(msg.wParam);
     return press && handleKey(*press);
 }

@@ -136,7 +136,7 @@ TEST_F(Controls, MenuItemsFollowTheFocusedTextControl) {
     EXPECT_FALSE(gui::testing::MenuItemEnabled(*w, "EditCopy")) << "nothing selected";
     gui::testing::SetClipboardText("z");
     EXPECT_TRUE(gui::testing::MenuItemEnabled(*w, "EditPaste"));
-    gui::testing::PressShortcut(*w, &w->plain(), "Ctrl+A");
+    gui::testing::SelectAll(w->plain()); // its filter refuses Ctrl+A, as the program's fields do
     EXPECT_TRUE(gui::testing::MenuItemEnabled(*w, "EditCopy"));
     gui::testing::ChooseMenuItem(*w, "EditCopy");
     EXPECT_EQ(gui::testing::ClipboardText(), "abc");

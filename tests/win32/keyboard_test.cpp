@@ -97,7 +97,8 @@ TEST_F(Keyboard, TabMovesTheFocusUnlessSwallowed) {
     EXPECT_EQ(w->plain().Text(), "");
 }
 
-// Group box first (its radio buttons by their own index), then the window's controls by index.
+// Group box first (a radio group is one stop, at its chosen button), then the window's controls
+// by index.
 TEST_F(Keyboard, TabFollowsTheTabIndexAcrossContainers) {
     w->one().SetFocus();
     std::vector<std::string> order;
@@ -107,7 +108,7 @@ TEST_F(Keyboard, TabFollowsTheTabIndexAcrossContainers) {
         order.push_back(focus->Name());
         gui::testing::PressKey(*focus, SpecialKey::Tab);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"One", "Two", "Field", "Plain", "Go"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"One", "Field", "Plain", "Go", "One"}));
     EXPECT_EQ(w->oneActions + w->twoActions, 0) << "focus alone chooses no radio button";
 }
 
