@@ -1,5 +1,5 @@
 // Standard streams on Windows: WriteFile on the standard handles, WriteConsoleW on a console.
-// [x] partial writes  [x] a closed pipe (ERROR_NO_DATA, ERROR_BROKEN_PIPE) is a reader gone
+// [x] partial writes  [x] a closed pipe is a reader gone
 // [x] UTF-8 text shown right on a console  [x] DLLs from System32 only
 
 #include <windows.h>
@@ -31,8 +31,10 @@ std::string DescribeError(DWORD code) {
     return std::string(buffer, length);
 }
 
+// A pipe whose reader has gone: Windows reports ERROR_NO_DATA ("the pipe is being closed") or
+// ERROR_BROKEN_PIPE; wine reports ERROR_PIPE_NOT_CONNECTED.
 WriteResult FromError(DWORD code) {
-    if (code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE) {
+    if (code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE || code == ERROR_PIPE_NOT_CONNECTED) {
         return {WriteStatus::ReaderGone, {}};
     }
     return {WriteStatus::Failed, DescribeError(code)};
