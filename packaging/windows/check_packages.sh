@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the portable zip and the installer from a finished Windows build into OUT_DIR and checks
-# the zip: one folder holding exactly the executable and the pictures, byte for byte, and an
-# executable still hardened after stripping.
+# the zip: one folder holding exactly the executable, the pictures, byte for byte, and
+# vardelume-cli.exe beside them, and an executable still hardened after stripping.
 #   check_packages.sh CPACK BUILD_DIR OUT_DIR PACKAGE_NAME PICTURES_SOURCE_DIR PYTHON PE_CHECK
 set -euo pipefail
 cpack=$1 build_dir=$2 out_dir=$3 name=$4 pictures=$5 python=$6 pe_check=$7
@@ -24,6 +24,7 @@ installer="$out_dir/$name.exe"
 
 expected=$(
     echo "$name/Vardelume.exe"
+    echo "$name/vardelume-cli.exe"
     for picture in "$pictures"/*; do
         echo "$name/pictures/$(basename "$picture")"
     done
@@ -32,7 +33,7 @@ listed=$(cd "$out_dir" && "$cmake" -E tar tf "$zip" | grep -v '/$' | sort)
 if [ "$listed" != "$(sort <<<"$expected")" ]; then
     echo "the zip holds:" >&2
     echo "$listed" >&2
-    fail "the zip does not hold exactly the program and its pictures"
+    fail "the zip does not hold exactly the program, its pictures and vardelume-cli.exe"
 fi
 
 portable="$out_dir/portable"
@@ -43,4 +44,6 @@ for picture in "$pictures"/*; do
         fail "pictures/$(basename "$picture") differs in the zip"
 done
 "$python" "$pe_check" "$portable/$name/Vardelume.exe"
+[ "$(head -c 2 "$portable/$name/vardelume-cli.exe")" = MZ ] ||
+    fail "vardelume-cli.exe in the zip is no Windows program"
 echo "packages: $zip, $installer"

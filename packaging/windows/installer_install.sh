@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the installer silently under wine into INSTALL_DIR and checks what a user gets: the
-# program with every picture beside it, the uninstaller, the Start-menu shortcut to the program
-# and the entry in the installed-programs list.
+# program with every picture and vardelume-cli.exe beside it, the uninstaller, the Start-menu
+# shortcut to the program and the entry in the installed-programs list.
 #   installer_install.sh INSTALLER.exe INSTALL_DIR PICTURES_SOURCE_DIR
 set -euo pipefail
 installer=$1
@@ -27,6 +27,10 @@ timeout 120 "$VARDELUME_WINE" "$installer" /S "/D=$win_dir" </dev/null || status
 
 [ -s "$install_dir/Vardelume.exe" ] || fail "Vardelume.exe is not installed"
 [ -s "$install_dir/Uninstall.exe" ] || fail "the uninstaller is not installed"
+[ -s "$install_dir/vardelume-cli.exe" ] || fail "vardelume-cli.exe is not installed"
+cli_version=$("$VARDELUME_WINE" "$install_dir/vardelume-cli.exe" --version </dev/null | tr -d '\r') ||
+    fail "the installed vardelume-cli.exe does not run"
+[[ $cli_version == "vardelume-cli "* ]] || fail "vardelume-cli.exe --version says [$cli_version]"
 count=0
 for picture in "$pictures"/*; do
     name=$(basename "$picture")

@@ -5,14 +5,15 @@
 #include <bit>
 #include <cassert>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <exception>
-#include <numbers>
 #include <random>
 #include <utility>
 
 #include <pcg_random.hpp>
+
+#include "portable_math.h"
+#include "ziggurat.h"
 
 namespace sampling {
 
@@ -91,77 +92,17 @@ double OpenUnit53(std::uint64_t word) {
     return static_cast<double>((word >> 11) + 1) * 0x1p-53;
 }
 
+// The unnormalized half-normal density, f(0) = 1, the same bits on every platform.
 double NormalDensity(double x) {
-    return std::exp(-0.5 * x * x); // unnormalized: f(0) = 1
-}
-
-// The ziggurat of Marsaglia and Tsang (2000) for the half-normal density f(x) = exp(-x^2 / 2):
-// kLayers layers of equal area v stacked under the curve. Layer 0 is the base, [0, r] x
-// [0, f(r)] plus the tail beyond r; layer i >= 1 is the rectangle [0, x[i]] x [f(x[i]),
-// f(x[i + 1])], with x[1] = r and x[kLayers] = 0 at the top.
-//
-// The tables are computed here rather than copied: r is solved by bisection, in double
-// precision, so that the recursion x[i + 1] = f^-1(f(x[i]) + v / x[i]) closes the top layer
-// with the same area v, where v = r f(r) + integral of f from r to infinity. The layers' areas
-// then agree to within rounding (a few parts in 1e13), far below anything a sample can show.
-constexpr std::size_t kLayers = 256;
-
-struct Ziggurat {
-    std::array<double, kLayers + 1> x{}; // x[0] = v / f(r), the base's width; x[kLayers] = 0
-    std::array<double, kLayers + 1> f{}; // f(x[i]); f[kLayers] = 1
-    double r = 0.0;
-};
-
-// Fills z for the base edge r; gives the top layer's area minus v, or -1 when the stack
-// overflows the curve's peak before the top. Both grow with r: a larger r makes v smaller.
-double BuildZiggurat(double r, Ziggurat& z) {
-    const double tail = std::sqrt(std::numbers::pi / 2.0) * std::erfc(r / std::numbers::sqrt2);
-    const double v = r * NormalDensity(r) + tail;
-    z.r = r;
-    z.x[0] = v / NormalDensity(r);
-    z.x[1] = r;
-    for (std::size_t i = 1; i < kLayers - 1; ++i) {
-        const double next = NormalDensity(z.x[i]) + v / z.x[i];
-        if (next >= 1.0) {
-            return -1.0;
-        }
-        z.x[i + 1] = std::sqrt(-2.0 * std::log(next));
-    }
-    z.x[kLayers] = 0.0;
-    for (std::size_t i = 0; i <= kLayers; ++i) {
-        z.f[i] = NormalDensity(z.x[i]);
-    }
-    z.f[0] = 0.0; // the base's floor (x[0] is a width, not a point on the curve)
-    return z.x[kLayers - 1] * (1.0 - z.f[kLayers - 1]) - v;
-}
-
-Ziggurat MakeZiggurat() {
-    Ziggurat z;
-    double low = 3.0; // too small: the stack overflows
-    double high = 4.5;
-    for (int i = 0; i < 200 && low < high; ++i) {
-        const double mid = 0.5 * (low + high);
-        if (mid == low || mid == high) {
-            break;
-        }
-        (BuildZiggurat(mid, z) > 0.0 ? high : low) = mid;
-    }
-    BuildZiggurat(high, z);
-    return z;
-}
-
-const Ziggurat& SharedZiggurat() {
-    static const Ziggurat ziggurat = MakeZiggurat(); // r = 3.65415288536100...
-    return ziggurat;
+    return detail::PortableExp(-0.5 * x * x);
 }
 
 } // namespace
 
 struct RandomSource::Engine {
-    explicit Engine(pcg64 engine) : rng(std::move(engine)), ziggurat(&SharedZiggurat()) {}
+    explicit Engine(pcg64 engine) : rng(std::move(engine)) {}
 
     pcg64 rng;
-    const Ziggurat* ziggurat; // held here so that Gaussian() passes no initialization guard
 };
 
 RandomSource::RandomSource(std::unique_ptr<Engine> engine) : engine_(std::move(engine)) {}
@@ -220,13 +161,16 @@ std::int64_t RandomSource::InRange(std::int64_t low, std::int64_t high) {
 // top 53 bits): separate bits, so the three are independent (the correlation Doornik (2005)
 // found in the original, which took the layer from the uniform's own bits, cannot arise).
 // About 99% of draws take one word and one multiplication; the rest test a wedge or the tail.
+// The tables are constants and the wedge and tail use the program's own exp and log, so a
+// seeded source gives the same deviates on every platform.
 double RandomSource::Gaussian() {
     pcg64& rng = engine_->rng;
-    const Ziggurat& z = *engine_->ziggurat;
+    const detail::Ziggurat& z = detail::kZigguratTable;
     for (;;) {
         const std::uint64_t word = rng();
-        const auto layer = static_cast<std::size_t>(word & (kLayers - 1));
-        const std::uint64_t sign = (word & kLayers) << 55; // bit 8 to the sign bit, no branch
+        const auto layer = static_cast<std::size_t>(word & (detail::kZigguratLayers - 1));
+        // bit 8 to the sign bit, no branch
+        const std::uint64_t sign = (word & detail::kZigguratLayers) << 55;
         const double x = Unit53(word) * z.x[layer];
         if (x < z.x[layer + 1]) {
             // Inside the layer's part that lies wholly under the curve.
@@ -238,8 +182,8 @@ double RandomSource::Gaussian() {
             double a = 0.0;
             double b = 0.0;
             do {
-                a = -std::log(OpenUnit53(rng())) / z.r;
-                b = -std::log(OpenUnit53(rng()));
+                a = -detail::PortableLog(OpenUnit53(rng())) / z.r;
+                b = -detail::PortableLog(OpenUnit53(rng()));
             } while (b + b < a * a);
             return std::bit_cast<double>(std::bit_cast<std::uint64_t>(z.r + a) | sign);
         }
