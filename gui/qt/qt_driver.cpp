@@ -161,6 +161,19 @@ std::size_t ShownLength(Control& control) {
     return 0;
 }
 
+std::pair<std::size_t, std::size_t> Selection(Control& control) {
+    QWidget* widget = WidgetOf(control);
+    qsizetype start = 0, end = 0;
+    if (auto* area = qobject_cast<QPlainTextEdit*>(widget)) {
+        start = area->textCursor().selectionStart();
+        end = area->textCursor().selectionEnd();
+    } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+        start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+        end = field->hasSelectedText() ? field->selectionEnd() : start;
+    }
+    return {static_cast<std::size_t>(start), static_cast<std::size_t>(end)};
+}
+
 std::string ClipboardText() {
     return qt::ToUtf8(QGuiApplication::clipboard()->text());
 }

@@ -195,6 +195,15 @@ std::size_t ShownLength(Control& control) {
         ::CallWindowProcW(classProc, native.hwnd(), WM_GETTEXTLENGTH, 0, 0));
 }
 
+std::pair<std::size_t, std::size_t> Selection(Control& control) {
+    Win32Control& native = NativeControlOf(control);
+    DWORD start = 0, end = 0;
+    if (native.hwnd())
+        ::SendMessageW(native.hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                       reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+}
+
 // The program under test may hold the clipboard for a moment.
 constexpr int kClipboardAttempts = 20;
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gui {
@@ -27,12 +28,14 @@ void Click(Control& control);                 // a left click in the middle of t
 void TypeChar(Control& control, char32_t ch); // one key press that types `ch`
 void TypeText(Control& control, std::string_view utf8);
 void PressKey(Control& control, SpecialKey key);
-// A shortcut such as "Ctrl+V" pressed while `control` (or the window, when null) has the focus;
+// A chord such as "Ctrl+V" or "Shift+Insert" pressed while `control` (or the window, when null) has the focus;
 // it goes through the menu's accelerators as a real key press would.
 void PressShortcut(Window& window, Control* focus, std::string_view shortcut);
 void KeyInWindow(Window& window, char32_t ch); // a key press with no control focused
 void MouseDownInWindow(Window& window, int x, int y);
 void SelectAll(Control& control); // selects the whole text of a field or text area
+// The selection of a field or text area as [start, end) in characters; the caret when empty.
+std::pair<std::size_t, std::size_t> Selection(Control& control);
 void PointerEnter(Control& control);
 void PointerLeave(Control& control);
 void ChooseMenuItem(Window& window, std::string_view itemName); // as through the menu bar
