@@ -59,6 +59,9 @@ class Win32Control : public NativeControl {
                 bool ownClass = false);
     virtual LRESULT onMessage(UINT msg, WPARAM wp, LPARAM lp) { return callDefault(msg, wp, lp); }
     LRESULT callDefault(UINT msg, WPARAM wp, LPARAM lp);
+    // A button's messages, with pointer tracking of our own before the button's
+    // (win32_pointer_tracking.cpp).
+    LRESULT withGentlePointerTracking(UINT msg, WPARAM wp, LPARAM lp);
     // Runs a program handler through the dispatch guard.
     template <class F> void raise(F&& handler) { gui::Dispatch(std::forward<F>(handler)); }
     static DWORD AlignStyle(Align align, DWORD left, DWORD center, DWORD right);

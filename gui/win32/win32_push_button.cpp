@@ -28,6 +28,12 @@ class Win32PushButton final : public Win32Control {
                        reinterpret_cast<LPARAM>(hwnd_));
     }
 
+  protected:
+    LRESULT onMessage(UINT msg, WPARAM wp, LPARAM lp) override {
+        return withGentlePointerTracking(msg, wp, lp);
+    }
+
+  public:
     void onCommand(UINT code) override {
         if (code != BN_CLICKED)
             return;

@@ -44,6 +44,12 @@ class Win32RadioButton final : public Win32Control {
         ::SendMessageW(hwnd_, BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
     }
 
+  protected:
+    LRESULT onMessage(UINT msg, WPARAM wp, LPARAM lp) override {
+        return withGentlePointerTracking(msg, wp, lp);
+    }
+
+  public:
     // Chosen from the keyboard (the arrow keys) as by a click.
     void press() override { SelectRadioByUser(*this); }
 
