@@ -243,6 +243,24 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     }
+    // Once a long run is on screen the program is idle: the CPU it uses in the next second,
+    // against a second of the idle program before the run.
+    for (bool gaussian : {false, true}) {
+        vardelume::Window1& w = FreshWindow(gaussian);
+        drive::ProcessEvents(500);
+        const double before = ProcessCpuMs();
+        drive::ProcessEvents(1000);
+        const double idleBefore = ProcessCpuMs() - before;
+        w.repsFld().SetText("99999");
+        drive::Click(w.CalcBtn());
+        drive::ProcessEvents(1500); // all shown within about a third of that (the table above)
+        const double after = ProcessCpuMs();
+        drive::ProcessEvents(1000);
+        std::printf("%s: CPU in an idle second %.1f ms before a 99,999-line run, %.1f ms after\n",
+                    gaussian ? "gaussian" : "uniform", idleBefore, ProcessCpuMs() - after);
+        std::fflush(stdout);
+    }
+
     constexpr int kRatioLines = 10000;
     for (bool gaussian : {false, true}) {
         const RunFigures full = TimedRun(gaussian, kRatioLines, UserAction::None);
