@@ -108,9 +108,9 @@ TEST_P(Dpi, MonitorDpiChangeIsFollowedUnlessForced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Win32, Dpi, ::testing::Values(0u, 120u, 144u),
-                         [](const ::testing::TestParamInfo<UINT>& info) {
-                             return info.param ? "Forced" + std::to_string(info.param)
-                                               : std::string("Display");
+                         [](const ::testing::TestParamInfo<UINT>& row) {
+                             return row.param ? "Forced" + std::to_string(row.param)
+                                              : std::string("Display");
                          });
 
 } // namespace
