@@ -18,7 +18,7 @@ inline std::string ToUtf8(const QString& text) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-// "\r\n" becomes "\n"; a lone "\r" stays (Qt's text controls treat it as a break of its own).
+// The layer's line breaks as Qt's text controls keep them (ToControlLines with "\n").
 QString LayerToQtLines(std::string_view utf8);
 // Qt's line breaks ("\n", and the paragraph and line separators of its documents) become "\r\n".
 std::string QtToLayerLines(const QString& text);

@@ -5,7 +5,6 @@
 #include "internal.h"
 #include "window_registry.h"
 
-#include <stdexcept>
 #include <vector>
 
 namespace gui {
@@ -55,21 +54,5 @@ void Quit(int exitCode) {
 bool Quitting() { return detail::Quit().quitting; }
 
 void SetQuitWhenNoWindowsRemain(bool quit) { detail::Quit().quitWhenNoWindows = quit; }
-
-} // namespace gui
-
-namespace gui {
-
-namespace {
-BackendInterface* installed = nullptr;
-}
-
-BackendInterface& Backend() {
-    if (!installed)
-        throw std::logic_error("the GUI toolkit has not been started");
-    return *installed;
-}
-
-void InstallBackend(BackendInterface* backend) { installed = backend; }
 
 } // namespace gui

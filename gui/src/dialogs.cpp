@@ -1,10 +1,7 @@
 #include "gui/dialogs.h"
 
 #include "gui/backend.h"
-#include "gui/picture.h"
 #include "gui/window.h"
-#include "gui/yield.h"
-#include "internal.h"
 
 namespace gui {
 
@@ -34,14 +31,5 @@ void Beep() {
 }
 
 long BeepCount() { return beeps; }
-
-Picture LoadPicture(std::string_view fileName) { return Backend().loadPicture(fileName); }
-
-bool YieldPoint() {
-    if (detail::Quit().quitting)
-        return false;
-    Backend().yieldPoint();
-    return !detail::Quit().quitting;
-}
 
 } // namespace gui

@@ -34,30 +34,33 @@ Win32Control::~Win32Control() {
     window_.removeControl(*this);
     if (hwnd_) {
         if (ownClass_)
-            ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+            WindowProcOf<Win32Control>::Detach(*this);
         else
-            ::RemoveWindowSubclass(hwnd_, &Win32Control::SubclassProc, 0);
+            WindowProcOf<Win32Control>::Unsubclass(*this);
         ::DestroyWindow(hwnd_);
     }
 }
 
+// A window of the backend's own class belongs to this control; one of another class may belong
+// to an object of its own (`windowObject`, the text view), and is then subclassed like a common
+// control.
 void Win32Control::create(const wchar_t* className, DWORD style, DWORD exStyle,
-                          std::string_view text, bool ownClass) {
+                          std::string_view text, bool ownClass, void* windowObject) {
     ownClass_ = ownClass;
     const UINT dpi = window_.dpi();
     id_ = window_.addControl(*this);
-    hwnd_ = ::CreateWindowExW(
-        exStyle, className, Widen(text).c_str(), WS_CHILD | WS_CLIPSIBLINGS | style,
-        ScaleForDpi(bounds_.left, dpi), ScaleForDpi(bounds_.top, dpi),
-        ScaleForDpi(bounds_.width, dpi), ScaleForDpi(bounds_.height, dpi), window_.hwnd(),
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), Instance(), ownClass ? this : nullptr);
+    hwnd_ = ::CreateWindowExW(exStyle, className, Widen(text).c_str(),
+                              WS_CHILD | WS_CLIPSIBLINGS | style, ScaleForDpi(bounds_.left, dpi),
+                              ScaleForDpi(bounds_.top, dpi), ScaleForDpi(bounds_.width, dpi),
+                              ScaleForDpi(bounds_.height, dpi), window_.hwnd(),
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), Instance(),
+                              ownClass ? this : windowObject);
     if (!hwnd_) {
         window_.removeControl(*this);
         throw std::runtime_error("the control could not be created");
     }
     if (!ownClass)
-        ::SetWindowSubclass(hwnd_, &Win32Control::SubclassProc, 0,
-                            reinterpret_cast<DWORD_PTR>(this));
+        WindowProcOf<Win32Control>::Subclass(*this);
     // Frames and pictures lie beneath the controls that sit on them.
     const bool decoration = kind_ == ControlKind::GroupBox || kind_ == ControlKind::Canvas ||
                             kind_ == ControlKind::Rectangle;
@@ -78,49 +81,6 @@ void Win32Control::applyLayout() {
                    TRUE);
 }
 
-LRESULT CALLBACK Win32Control::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
-                                            DWORD_PTR self) noexcept {
-    try {
-        auto* control = reinterpret_cast<Win32Control*>(self);
-        if (msg == WM_NCDESTROY) {
-            ::RemoveWindowSubclass(hwnd, &Win32Control::SubclassProc, 0);
-            control->hwnd_ = nullptr;
-            return ::DefSubclassProc(hwnd, msg, wp, lp);
-        }
-        return control->route(msg, wp, lp);
-    } catch (const std::exception& e) {
-        gui::ReportUnexpectedError(e.what());
-    }
-}
-
-LRESULT CALLBACK Win32Control::ClassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept {
-    try {
-        if (msg == WM_NCCREATE) {
-            auto* create = reinterpret_cast<CREATESTRUCTW*>(lp);
-            auto* self = static_cast<Win32Control*>(create->lpCreateParams);
-            self->hwnd_ = hwnd;
-            ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        }
-        auto* self = reinterpret_cast<Win32Control*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-        if (!self)
-            return ::DefWindowProcW(hwnd, msg, wp, lp);
-        if (msg == WM_NCDESTROY) {
-            ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-            self->hwnd_ = nullptr;
-            return ::DefWindowProcW(hwnd, msg, wp, lp);
-        }
-        return self->route(msg, wp, lp);
-    } catch (const std::exception& e) {
-        gui::ReportUnexpectedError(e.what());
-    }
-}
-
-LRESULT Win32Control::route(UINT msg, WPARAM wp, LPARAM lp) {
-    if (!hwnd_)
-        return 0;
-    return onMessage(msg, wp, lp);
-}
-
 LRESULT Win32Control::callDefault(UINT msg, WPARAM wp, LPARAM lp) {
     if (ownClass_)
         return ::DefWindowProcW(hwnd_, msg, wp, lp);
@@ -132,7 +92,7 @@ const wchar_t* Win32Control::RegisterOwnClass(const wchar_t* name) {
     wc.cbSize = sizeof(wc);
     if (!::GetClassInfoExW(Instance(), name, &wc)) {
         wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = &Win32Control::ClassProc;
+        wc.lpfnWndProc = &WindowProcOf<Win32Control>::Proc;
         wc.hInstance = Instance();
         wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
         wc.lpszClassName = name;

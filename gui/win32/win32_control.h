@@ -4,6 +4,7 @@
 #include "gui/dispatch.h"
 
 #include "win32_api.h"
+#include "win32_window_proc.h"
 
 #include <memory>
 #include <optional>
@@ -56,7 +57,7 @@ class Win32Control : public NativeControl {
     Win32Control(Win32Window& window, Control& owner, const ControlSettings& settings);
     // Makes the native control; `ownClass` marks the backend's own window classes.
     void create(const wchar_t* className, DWORD style, DWORD exStyle, std::string_view text,
-                bool ownClass = false);
+                bool ownClass = false, void* windowObject = nullptr);
     virtual LRESULT onMessage(UINT msg, WPARAM wp, LPARAM lp) { return callDefault(msg, wp, lp); }
     LRESULT callDefault(UINT msg, WPARAM wp, LPARAM lp);
     // A button's messages, with pointer tracking of our own before the button's
@@ -81,10 +82,8 @@ class Win32Control : public NativeControl {
     UniqueBrush backBrush_;
 
   private:
-    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
-                                         DWORD_PTR self) noexcept;
-    static LRESULT CALLBACK ClassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept;
-    LRESULT route(UINT msg, WPARAM wp, LPARAM lp);
+    friend class WindowProcOf<Win32Control>;
+    LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) { return onMessage(msg, wp, lp); }
 
     ControlKind kind_;
     Rect bounds_;

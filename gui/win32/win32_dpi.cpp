@@ -1,10 +1,8 @@
 // Win32 backend: DPI scaling and the user-interface fonts.
-// [x] per-monitor v2 awareness  [x] one scaling function  [x] VARDELUME_DPI override
+// [x] per-monitor v2 awareness  [x] one scaling function  [x] DPI override for tests
 // [x] system message font per DPI  [x] bold
 
 #include "win32_dpi.h"
-
-#include <cstdlib>
 
 namespace gui::win32 {
 
@@ -16,17 +14,12 @@ int UnscaleForDpi(int pixels, UINT dpi) {
     return ::MulDiv(pixels, 96, static_cast<int>(dpi == 0 ? 96 : dpi));
 }
 
-// Testing 125 % and 150 % scaling needs no special display: VARDELUME_DPI=120 or 144 lays every
-// window out as on such a monitor (sizes, fonts and the choice of @2x pictures follow).
-UINT DpiOverride() {
-    static const UINT value = [] {
-        const char* text = std::getenv("VARDELUME_DPI");
-        if (!text)
-            return 0u;
-        const long dpi = std::strtol(text, nullptr, 10);
-        return dpi >= 48 && dpi <= 960 ? static_cast<UINT>(dpi) : 0u;
-    }();
-    return value;
+// Testing 125 % and 150 % scaling needs no special display: an override of 120 or 144 lays every
+// window made afterwards out as on such a monitor (sizes, fonts and the choice of @2x pictures
+// follow). Only the tests set it (gui::testing::SetDpiOverride); the program keeps 0.
+UINT& DpiOverride() {
+    static UINT dpi = 0;
+    return dpi;
 }
 
 UINT DpiOf(HWND hwnd) {

@@ -14,8 +14,9 @@ int UnscaleForDpi(int pixels, UINT dpi);
 
 // The DPI a window is laid out for: the system's per-monitor value, or the test override.
 UINT DpiOf(HWND hwnd);
-// The override from VARDELUME_DPI (e.g. 120 for 125 %, 144 for 150 %), 0 when unset.
-UINT DpiOverride();
+// The DPI that replaces the system's for windows made from now on (e.g. 120 for 125 %, 144 for
+// 150 %); 0, the program's value, for none.
+UINT& DpiOverride();
 
 // Declares per-monitor (v2) DPI awareness when the manifest has not done so already.
 void EnablePerMonitorDpiAwareness();

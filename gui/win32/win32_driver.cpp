@@ -12,6 +12,7 @@
 #include "win32_control.h"
 #include "win32_driver_pump.h"
 #include "win32_message_loop.h"
+#include "win32_text_view.h"
 #include "win32_window.h"
 
 #include <algorithm>
@@ -183,16 +184,14 @@ int MaxLength(Control& control) {
     return limit >= 0x7FFFFFFE ? 0 : static_cast<int>(limit);
 }
 
-// Asked of the window class's own procedure, past the backend's subclass, which would first
-// hand the control everything still buffered.
+// The text view is asked directly: WM_GETTEXTLENGTH would first show everything appended.
 std::size_t ShownLength(Control& control) {
-    Win32Control& native = NativeControlOf(control);
-    if (!native.hwnd())
+    const HWND hwnd = NativeControlOf(control).hwnd();
+    if (!hwnd)
         return 0;
-    const auto classProc =
-        reinterpret_cast<WNDPROC>(::GetClassLongPtrW(native.hwnd(), GCLP_WNDPROC));
-    return static_cast<std::size_t>(
-        ::CallWindowProcW(classProc, native.hwnd(), WM_GETTEXTLENGTH, 0, 0));
+    if (const TextView* view = TextView::FromHwnd(hwnd))
+        return view->shownLength();
+    return static_cast<std::size_t>(::GetWindowTextLengthW(hwnd));
 }
 
 std::pair<std::size_t, std::size_t> Selection(Control& control) {

@@ -21,40 +21,29 @@ TaskWindow& TaskWindow::Get() {
 TaskWindow::TaskWindow() {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = &TaskWindow::WndProc;
+    wc.lpfnWndProc = &WindowProcOf<TaskWindow>::Proc;
     wc.hInstance = Instance();
     wc.lpszClassName = kClassName;
     ::RegisterClassExW(&wc);
-    hwnd_ = ::CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, Instance(),
-                              this);
+    ::CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, Instance(), this);
 }
 
 // The process is ending; the window goes with the thread.
 TaskWindow::~TaskWindow() {
-    if (hwnd_)
-        ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    WindowProcOf<TaskWindow>::Detach(*this);
 }
 
-LRESULT CALLBACK TaskWindow::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept {
-    if (msg == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lp);
-        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA,
-                            reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+LRESULT TaskWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case kMsgRunTask:
+        onRunTask();
+        return 0;
+    case WM_TIMER:
+        onTimer(wp);
+        return 0;
+    default:
+        return ::DefWindowProcW(hwnd_, msg, wp, lp);
     }
-    auto* self = reinterpret_cast<TaskWindow*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (self) {
-        switch (msg) {
-        case kMsgRunTask:
-            self->onRunTask();
-            return 0;
-        case WM_TIMER:
-            self->onTimer(wp);
-            return 0;
-        default:
-            break;
-        }
-    }
-    return ::DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 // One message per task keeps them in posting order and interleaved with other events.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "win32_api.h"
+#include "win32_window_proc.h"
 
 #include <deque>
 #include <functional>
@@ -29,7 +30,8 @@ class TaskWindow {
   private:
     TaskWindow();
     ~TaskWindow();
-    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept;
+    friend class WindowProcOf<TaskWindow>;
+    LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
     void onRunTask();
     void onTimer(UINT_PTR id);
 

@@ -1,39 +1,39 @@
 // Win32 backend: the text view, a multi-line text window of our own for the output area.
-// [x] the EDIT messages the backend sends: text, selection, replacement, limit, undo, clipboard,
-// font, line count, scrolling, read-only  [x] EN_CHANGE, EN_SETFOCUS, EN_KILLFOCUS, EN_MAXTEXT
+// [x] the EDIT messages that read and select: text, selection, line count and lines, undo,
+// clipboard, font, read-only  [x] EN_CHANGE, EN_SETFOCUS, EN_KILLFOCUS
 // [x] colours asked of the parent  [x] appending costs the appended length only
-// [x] exceptions stop at the window procedure  [x] screen readers read it as an edit control
+// [x] screen readers read it as an edit control  [ ] EM_REPLACESEL, EM_LINESCROLL,
+// EM_SCROLLCARET, EM_SETLIMITTEXT (its owner uses TextView; no length limit)
 
 #include "win32_text_view.h"
 
-#include "gui/dispatch.h"
-
 #include <algorithm>
-#include <memory>
 
 namespace gui::win32 {
 
 namespace {
 constexpr const wchar_t* kClassName = L"VardelumeTextView";
-constexpr size_t kNoLimit = 0x7FFFFFFE;
 
-LRESULT CALLBACK TextViewProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept {
-    try {
-        if (msg == WM_NCCREATE) {
-            auto view = std::make_unique<TextView>(hwnd);
-            ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view.release()));
-        }
-        auto* view = reinterpret_cast<TextView*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-        if (msg == WM_NCDESTROY) {
-            const std::unique_ptr<TextView> owned(view);
-            ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-            return ::DefWindowProcW(hwnd, msg, wp, lp);
-        }
-        if (!view)
-            return ::DefWindowProcW(hwnd, msg, wp, lp);
-        return view->handle(msg, wp, lp);
-    } catch (const std::exception& e) {
-        gui::ReportUnexpectedError(e.what());
+// Whatever the user does with the view, or reads from it, sees the appended text first.
+bool ShowsAppendedFirst(UINT msg) {
+    switch (msg) {
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_SETFOCUS:
+    case WM_PAINT:
+    case WM_CUT:
+    case WM_COPY:
+    case WM_PASTE:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case EM_GETSEL:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -48,7 +48,7 @@ const wchar_t* TextViewClass() {
         WNDCLASSEXW wc{};
         wc.cbSize = sizeof(wc);
         wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = &TextViewProc;
+        wc.lpfnWndProc = &WindowProcOf<TextView>::Proc;
         wc.hInstance = Instance();
         wc.hCursor = ::LoadCursorW(nullptr, IDC_IBEAM);
         wc.lpszClassName = kClassName;
@@ -58,9 +58,21 @@ const wchar_t* TextViewClass() {
     return kClassName;
 }
 
-TextView::TextView(HWND hwnd) : hwnd_(hwnd) {}
+// The owner lets the view go before its window: messages still on their way find no view.
+TextView::~TextView() {
+    WindowProcOf<TextView>::Detach(*this);
+}
+
+const TextView* TextView::FromHwnd(HWND hwnd) {
+    wchar_t name[32] = {};
+    if (!hwnd || !::GetClassNameW(hwnd, name, 32) || ::lstrcmpW(name, kClassName) != 0)
+        return nullptr;
+    return reinterpret_cast<const TextView*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
 
 LRESULT TextView::handle(UINT msg, WPARAM wp, LPARAM lp) {
+    if (!appended_.empty() && ShowsAppendedFirst(msg))
+        showAppended();
     switch (msg) {
     case WM_CREATE: {
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lp);
@@ -80,17 +92,6 @@ LRESULT TextView::handle(UINT msg, WPARAM wp, LPARAM lp) {
     case EM_SETSEL:
         onSetSel(wp, lp);
         return 0;
-    case EM_REPLACESEL:
-        model_.replaceSelection(lp ? reinterpret_cast<const wchar_t*>(lp) : L"",
-                                wp ? TextViewModel::Undo::Separate : TextViewModel::Undo::Forget);
-        goalX_ = -1;
-        afterChange();
-        return 0;
-    case EM_SETLIMITTEXT: // also EM_LIMITTEXT
-        limit_ = wp ? std::min<size_t>(Low32(wp), kNoLimit) : kNoLimit;
-        return 0;
-    case EM_GETLIMITTEXT:
-        return static_cast<LRESULT>(limit_);
     case EM_CANUNDO:
         return model_.canUndo() ? TRUE : FALSE;
     case EM_UNDO:
@@ -100,9 +101,6 @@ LRESULT TextView::handle(UINT msg, WPARAM wp, LPARAM lp) {
         goalX_ = -1;
         afterChange();
         return TRUE;
-    case EM_EMPTYUNDOBUFFER:
-        model_.emptyUndo();
-        return 0;
     case WM_CUT:
         cut();
         return 0;
@@ -138,15 +136,6 @@ LRESULT TextView::handle(UINT msg, WPARAM wp, LPARAM lp) {
         const size_t line = model_.lineOf(std::min<size_t>(Low32(wp), model_.size()));
         return static_cast<LRESULT>(model_.lineEnd(line) - model_.lineStart(line));
     }
-    case EM_LINESCROLL:
-        xOffset_ = std::max(0, xOffset_ + static_cast<int>(wp) * averageWidth_);
-        scrollTo(static_cast<size_t>(std::max<LONG_PTR>(0, static_cast<LONG_PTR>(topLine_) + lp)));
-        ::InvalidateRect(hwnd_, nullptr, FALSE);
-        return TRUE;
-    case EM_SCROLLCARET:
-        scrollCaretIntoView();
-        placeCaret();
-        return TRUE;
     case EM_SETREADONLY: {
         const LONG_PTR style = ::GetWindowLongPtrW(hwnd_, GWL_STYLE);
         ::SetWindowLongPtrW(hwnd_, GWL_STYLE, wp ? (style | ES_READONLY) : (style & ~ES_READONLY));
@@ -222,11 +211,7 @@ LRESULT TextView::handle(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT TextView::onSetText(const wchar_t* text) {
-    model_.setText(text ? text : L"");
-    topLine_ = 0;
-    xOffset_ = 0;
-    goalX_ = -1;
-    afterChange();
+    setText(text ? text : L"");
     return TRUE;
 }
 
@@ -265,24 +250,13 @@ void TextView::onSetSel(WPARAM start, LPARAM end) {
         ::InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
-// What the user types or pastes stops at the limit.
+// What the user types or pastes; nothing in a read-only view.
 void TextView::replaceByUser(std::wstring_view with, TextViewModel::Undo undo) {
-    if (readOnly())
+    if (readOnly() || (with.empty() && !model_.hasSelection()))
         return;
-    const size_t kept = model_.size() - (model_.selEnd() - model_.selStart());
-    const size_t room = limit_ > kept ? limit_ - kept : 0;
-    bool truncated = false;
-    if (with.size() > room) {
-        with = with.substr(0, room);
-        truncated = true;
-    }
-    if (!with.empty() || model_.hasSelection()) {
-        model_.replaceSelection(with, undo);
-        goalX_ = -1;
-        afterChange();
-    }
-    if (truncated)
-        notify(EN_MAXTEXT);
+    model_.replaceSelection(with, undo);
+    goalX_ = -1;
+    afterChange();
 }
 
 // After every change of the text: the lines on screen, the scroll bar, the caret, and the

@@ -2,15 +2,17 @@
 
 #include "win32_api.h"
 #include "win32_text_view_model.h"
+#include "win32_window_proc.h"
 
 #include <string>
 
 namespace gui::win32 {
 
-// The window class of the text view, registered on first use: a multi-line text window that
-// answers the EDIT control's messages the backend sends (text, selection, replacement, undo,
-// clipboard, font, scrolling, read-only) and notifies its parent as that control does, but
-// whose cost for appended text is the length of the text alone.
+// The window class of the text view, registered on first use: a multi-line text window whose
+// cost for appended text is the length of that text alone. Its owner (the text area) talks to
+// it through TextView; outside tools, the edit commands and screen readers through the messages
+// of an EDIT control that read and select (text, selection, lines, undo, clipboard, font,
+// read-only), and it notifies its parent as that control does.
 const wchar_t* TextViewClass();
 
 // The answer to WM_GETOBJECT for a text view's client area: an accessible object that presents
@@ -18,16 +20,33 @@ const wchar_t* TextViewClass();
 // asked for another part, or when the system cannot make one (the default answer then).
 LRESULT TextViewAccessibleObject(HWND hwnd, WPARAM wp, LPARAM lp);
 
-//--- The text view's window: one object per window, owned by it (GWLP_USERDATA).
+//--- The text view: the text itself and what is on screen. Made by its owner and handed to
+// CreateWindowExW as the creation parameter of a TextViewClass() window.
 class TextView {
   public:
-    explicit TextView(HWND hwnd);
+    TextView() = default;
+    ~TextView();
     TextView(const TextView&) = delete;
     TextView& operator=(const TextView&) = delete;
 
-    LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
+    // The view of a TextViewClass() window; null for any other window.
+    static const TextView* FromHwnd(HWND hwnd);
+
+    // The whole text, appended text not yet shown included.
+    std::wstring text() const;
+    wchar_t lastChar() const;
+    // Replaces the whole text at once: the caret at the start, the first line on top.
+    void setText(std::wstring_view text);
+    // Kept aside until showAppended; costs the appended length alone.
+    void append(std::wstring_view text);
+    void showAppended();
+    // How much of the text is on screen (the rest is still appended, not shown).
+    size_t shownLength() const { return model_.size(); }
 
   private:
+    friend class WindowProcOf<TextView>;
+    LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
+
     // Editing (win32_text_view.cpp).
     LRESULT onSetText(const wchar_t* text);
     LRESULT onGetText(size_t capacity, wchar_t* buffer) const;
@@ -35,7 +54,6 @@ class TextView {
     void onSetSel(WPARAM start, LPARAM end);
     void replaceByUser(std::wstring_view with, TextViewModel::Undo undo);
     void afterChange();
-    void afterSelection();
     void notify(WORD code) const;
     bool readOnly() const;
     void onFont(HFONT font, bool redraw);
@@ -83,9 +101,9 @@ class TextView {
     static constexpr UINT_PTR kDragTimer = 1;
     static constexpr int kTabStopChars = 8;
 
-    HWND hwnd_;
+    HWND hwnd_ = nullptr;
     TextViewModel model_;
-    size_t limit_ = 30000; // for the user's typing and pasting
+    std::wstring appended_; // appended after the model's text, not yet shown
     HFONT font_ = nullptr;
     int lineHeight_ = 16;
     int margin_ = 2;

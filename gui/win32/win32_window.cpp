@@ -51,7 +51,7 @@ Win32Window::Win32Window(Window& owner, const WindowSettings& settings)
     static const bool registered = [] {
         WNDCLASSEXW wc{};
         wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = &Win32Window::WndProc;
+        wc.lpfnWndProc = &WindowProcOf<Win32Window>::Proc;
         wc.hInstance = Instance();
         wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
         wc.hIcon = ProgramIcon();
@@ -100,23 +100,6 @@ Win32Window* Win32Window::FromHwnd(HWND hwnd) {
     if (!::GetClassNameW(hwnd, name, 32) || ::lstrcmpW(name, kClassName) != 0)
         return nullptr;
     return reinterpret_cast<Win32Window*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-}
-
-LRESULT CALLBACK Win32Window::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept {
-    try {
-        if (msg == WM_NCCREATE) {
-            auto* create = reinterpret_cast<CREATESTRUCTW*>(lp);
-            auto* self = static_cast<Win32Window*>(create->lpCreateParams);
-            self->hwnd_ = hwnd;
-            ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        }
-        auto* self = reinterpret_cast<Win32Window*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-        if (self)
-            return self->handle(msg, wp, lp);
-        return ::DefWindowProcW(hwnd, msg, wp, lp);
-    } catch (const std::exception& e) {
-        gui::ReportUnexpectedError(e.what());
-    }
 }
 
 // A window closed by a handler is destroyed only from the event loop, after this returns.

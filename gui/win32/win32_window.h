@@ -6,6 +6,7 @@
 #include "win32_api.h"
 #include "win32_dpi.h"
 #include "win32_menu.h"
+#include "win32_window_proc.h"
 
 #include <memory>
 #include <optional>
@@ -54,7 +55,7 @@ class Win32Window final : public NativeWindow {
     static bool PreTranslate(MSG& msg);
 
   private:
-    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept;
+    friend class WindowProcOf<Win32Window>;
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
     void onCommand(WPARAM wp, LPARAM lp);
     LRESULT onNotify(const NMHDR& header);

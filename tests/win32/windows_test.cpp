@@ -1,15 +1,11 @@
-// Windows: showing, activation, the user's close, window-level keys and presses, DPI scaling.
+// Windows: showing, activation, the user's close, window-level keys and presses (DPI scaling:
+// dpi_test.cpp).
 
 #include "gui/testing/driver.h"
 
 #include "test_window.h"
-#include "win32_window.h"
 
 #include <gtest/gtest.h>
-
-#include <windows.h>
-
-#include <cstdlib>
 
 namespace win32_test {
 namespace {
@@ -30,19 +26,6 @@ TEST_F(Windows, ShownWindowIsActiveAndHeardOfIt) {
     EXPECT_TRUE(gui::testing::IsOnScreen(w));
     EXPECT_TRUE(w.Active());
     EXPECT_EQ(w.activations, 1);
-}
-
-TEST_F(Windows, ContentAreaHasTheLayoutSizeAtTheWindowsDpi) {
-    TestWindow& w = Open<TestWindow>();
-    Settle();
-    HWND hwnd = gui::win32::NativeOf(w).hwnd();
-    RECT client;
-    ::GetClientRect(hwnd, &client);
-    const UINT dpi = ::GetDpiForWindow(hwnd);
-    const char* forced = std::getenv("VARDELUME_DPI");
-    const int scale = forced ? std::atoi(forced) : static_cast<int>(dpi);
-    EXPECT_EQ(client.right, ::MulDiv(320, scale, 96));
-    EXPECT_EQ(client.bottom, ::MulDiv(260, scale, 96));
 }
 
 TEST_F(Windows, ComingBackActivatesAgainAndRestoresTheFocus) {
