@@ -33,6 +33,9 @@ step "64-bit Windows build, tested under wine"
 source scripts/wine-env.sh
 trap wine_env_stop EXIT
 cmake --workflow --preset windows
+
+step "The same keys typed into both programs"
+bash tests/e2e/same_keys.sh build/linux/app/vardelume build/windows/app/Vardelume.exe
 step ""
 
 left=$(comm -13 <(printf '%s\n' "$buses_before") <(bus_daemons || true) | grep . || true)
