@@ -17,6 +17,8 @@
 namespace win32_test {
 namespace {
 
+using namespace backend_test;
+
 // The DPI to lay out for; 0 leaves the display's own.
 class Dpi : public ::testing::TestWithParam<UINT> {
   protected:

@@ -14,6 +14,8 @@
 namespace win32_test {
 namespace {
 
+using namespace backend_test;
+
 int wakeups = 0;
 
 // The program's manifest, so that the window's controls are the themed ones the program shows
@@ -76,7 +78,7 @@ TEST(Idle, APointerRestingOnAButtonAfterALongRunWakesTheLoopRarely) {
     ::SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     ::PostMessageW(button, WM_MOUSEMOVE, 0,
                    MAKELPARAM((r.right - r.left) / 2, (r.bottom - r.top) / 2));
-    gui::testing::Click(w.go()); // the pointer stays where it clicked
+    gui::testing::Click(w.go());       // the pointer stays where it clicked
     gui::testing::ProcessEvents(1000); // the button's highlight and the list have settled
 
     const DWORD thread = ::GetCurrentThreadId();
@@ -89,7 +91,7 @@ TEST(Idle, APointerRestingOnAButtonAfterALongRunWakesTheLoopRarely) {
     ::UnhookWindowsHookEx(sent);
     ::UnhookWindowsHookEx(retrieved);
     EXPECT_LE(wakeups, 10) << "messages in an idle second";
-    EXPECT_GE(w.goActions, 1);
+    EXPECT_GE(w.ActionsOf("Go"), 1);
     CloseAll();
 }
 

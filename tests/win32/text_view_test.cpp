@@ -19,6 +19,8 @@
 namespace win32_test {
 namespace {
 
+using namespace backend_test;
+
 using Selection = std::pair<DWORD, DWORD>;
 
 class TextView : public ::testing::Test {

@@ -7,6 +7,6 @@
 int main(int argc, char** argv) {
     gui::testing::InitToolkit(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    qt_test::RegisterTestApplication();
+    backend_test::RegisterTestApplication();
     return RUN_ALL_TESTS();
 }

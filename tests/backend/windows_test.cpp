@@ -1,0 +1,109 @@
+// Windows: showing, activation, the user's close, window-level keys and presses, message boxes.
+#include "test_window.h"
+
+#include "gui/dialogs.h"
+#include "gui/testing/driver.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace backend_test {
+namespace {
+
+namespace drive = gui::testing;
+
+class Windows : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        CloseAll();
+        SplashWindow::keys.clear();
+        SplashWindow::presses.clear();
+    }
+};
+
+TEST_F(Windows, ShownWindowIsActiveAndHeardOfIt) {
+    TestWindow& w = Open<TestWindow>();
+    EXPECT_FALSE(drive::IsOnScreen(w)) << "shown once the current event is over";
+    Settle();
+    EXPECT_TRUE(drive::IsOnScreen(w));
+    EXPECT_TRUE(w.Active());
+    EXPECT_EQ(w.activations, 1);
+}
+
+TEST_F(Windows, HiddenWindowIsNotOnScreen) {
+    TestWindow& w = Open<TestWindow>();
+    Settle();
+    w.Hide();
+    EXPECT_FALSE(drive::IsOnScreen(w));
+    w.Show();
+    EXPECT_TRUE(drive::IsOnScreen(w));
+}
+
+TEST_F(BackendTest, ComingBackActivatesAgainRestoresTheFocusAndTheUsersCloseIsTheLayers) {
+    TestWindow& w = window();
+    w.count().SetFocus();
+    const int before = w.activations;
+    EXPECT_GE(before, 1);
+    drive::LeaveAndReturn(w);
+    EXPECT_TRUE(drive::WaitUntil([&] { return w.Active(); }, 2000));
+    EXPECT_EQ(w.activations, before + 1);
+    EXPECT_TRUE(w.count().HasFocus());
+
+    // The close is the layer's: Close raised, the window destroyed once no handler runs.
+    const int closes = TestWindow::closesSeen;
+    drive::CloseByUser(w);
+    EXPECT_EQ(TestWindow::closesSeen, closes + 1);
+    drive::ProcessEvents(10); // a task of the event loop destroys a closed window
+    EXPECT_TRUE(gui::OpenWindows().empty()) << "closed, hidden and destroyed afterwards";
+}
+
+TEST_F(Windows, AnyKeyReachesTheWindowHandler) {
+    SplashWindow& s = Open<SplashWindow>();
+    Settle();
+    drive::KeyInWindow(s, U'q');
+    EXPECT_EQ(SplashWindow::keys, (std::vector<std::string>{"q"}));
+    drive::ProcessEvents(10);
+    EXPECT_TRUE(gui::OpenWindows().empty()) << "closed, and destroyed by the event loop";
+}
+
+TEST_F(Windows, SpecialKeysReachTheWindowHandlerAsCodes) {
+    SplashWindow& s = Open<SplashWindow>();
+    Settle();
+    drive::KeyInWindow(s, U'\x1b');
+    EXPECT_EQ(SplashWindow::keys, (std::vector<std::string>{"\x1b"}));
+}
+
+TEST_F(Windows, PressesOnControlsReachTheWindowHandler) {
+    SplashWindow& s = Open<SplashWindow>();
+    Settle();
+    drive::MouseDownInWindow(s, 30, 60); // on the canvas
+    EXPECT_EQ(SplashWindow::presses, (std::vector<std::pair<int, int>>{{30, 60}}));
+    drive::ProcessEvents(10);
+    EXPECT_TRUE(gui::OpenWindows().empty()) << "closed, and destroyed by the event loop";
+}
+
+TEST_F(Windows, PressesOnLabelsReachTheWindowHandler) {
+    SplashWindow& s = Open<SplashWindow>();
+    Settle();
+    drive::MouseDownInWindow(s, 50, 15); // on the label
+    EXPECT_EQ(SplashWindow::presses, (std::vector<std::pair<int, int>>{{50, 15}}));
+}
+
+TEST_F(BackendTest, MessageBoxesShowExactlyTheirTextAndAreCollected) {
+    EXPECT_EQ(drive::CollectMessageBoxes([] {
+                  gui::ShowMessage("Low \xE2\x89\xA5 high");
+                  gui::ShowMessage("Second one.");
+              }),
+              (std::vector<std::string>{"Low \xE2\x89\xA5 high", "Second one."}));
+
+    window().go().onAction = [] {
+        gui::ShowMessage("The count must be \u2265 1.");
+        gui::ShowMessage("second & last");
+    };
+    EXPECT_EQ(drive::CollectMessageBoxes([&] { drive::Click(window().go()); }),
+              (std::vector<std::string>{"The count must be \u2265 1.", "second & last"}));
+}
+
+} // namespace
+} // namespace backend_test
