@@ -2,6 +2,7 @@
 // horizontal bar  [x] Tab moves the focus  [x] selection hidden while unfocused
 // [x] "\r\n" in and out  [x] fast appends: buffered, handed over in steps of whole lines
 // between frames  [x] the view follows new text while the caret is at the end
+#include "gui/line_breaks.h"
 #include "qt_controls.h"
 #include "qt_text.h"
 #include "qt_window.h"
@@ -90,9 +91,10 @@ void QtTextArea::setText(std::string_view text) {
 void QtTextArea::appendText(std::string_view text) {
     if (text.empty())
         return;
+    const bool afterReturn = pendingSize() > 0 && pending_.back() == '\r';
     if (pendingSize() == 0)
         Waiting().push_back(this);
-    pending_ += text;
+    pending_ += ToControlLines(text, "\r\n", afterReturn);
     schedule();
 }
 

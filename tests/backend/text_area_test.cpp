@@ -90,5 +90,14 @@ TEST_F(BackendTest, TextAreaHasNoLengthLimit) {
     EXPECT_EQ(CopiedFromTheArea(window()), block + block);
 }
 
+// The program's line breaks are "\r\n"; a lone line feed becomes one, also where an append
+// completes a carriage return that the one before ended with.
+TEST_F(BackendTest, LoneLineFeedsBecomeLineBreaks) {
+    window().area().SetText("a\nb");
+    window().area().AppendText("\r");
+    window().area().AppendText("\nc\n");
+    EXPECT_EQ(window().area().Text(), "a\r\nb\r\nc\r\n");
+}
+
 } // namespace
 } // namespace backend_test

@@ -1,7 +1,7 @@
 // Checks of the layer's contract that the Win32 backend keeps and the Qt backend does not yet:
-// a click on a hidden button still acts there, a message box does not give the activation back
-// to its owner offscreen, and a lone line feed at the end of an append stays a lone "\n". They
-// belong in tests/backend and move there once the Qt backend keeps them too.
+// a click on a hidden button still acts there, and a message box does not give the activation
+// back to its owner offscreen. They belong in tests/backend and move there once the Qt backend
+// keeps them too.
 #include "test_window.h"
 
 #include "gui/dialogs.h"
@@ -33,13 +33,6 @@ TEST_F(BackendTest, MessageBoxReactivatesItsOwner) {
     drive::ProcessEvents(50);
     EXPECT_TRUE(window().Active());
     EXPECT_GT(window().activations, before);
-}
-
-TEST_F(BackendTest, LoneLineFeedsBecomeLineBreaks) {
-    window().area().SetText("a\nb");
-    window().area().AppendText("\r");
-    window().area().AppendText("\nc\n");
-    EXPECT_EQ(window().area().Text(), "a\r\nb\r\nc\r\n");
 }
 
 } // namespace
