@@ -18,8 +18,8 @@ void CancelFlush(DeferredUpdate& update);
 // Brings every deferred widget up to date; called whenever the event loop is about to run.
 void FlushDeferredUpdates();
 
-// One message through the program's keyboard handling (accelerators, window-level keys and
-// mouse presses, focus moves) and then to its window.
+// One message through the program's keyboard and mouse handling (keys to the layer, window-level
+// mouse presses) and then to its window.
 void ProcessMessage(MSG& msg);
 
 // Handles every message that is waiting now. Gives false when WM_QUIT came; it is posted again
