@@ -4,6 +4,7 @@
 #include "gui/window.h"
 
 #include "win32_backend.h"
+#include "win32_clipboard.h"
 #include "win32_control.h"
 #include "win32_message_loop.h"
 #include "win32_window.h"
@@ -65,7 +66,9 @@ bool Win32Backend::editCommandAvailable(Window& window, EditCommand command) {
     case EditCommand::Copy:
         return HasSelection(edit);
     case EditCommand::Paste:
-        return editable && ::IsClipboardFormatAvailable(CF_UNICODETEXT);
+        // Empty text on the clipboard is nothing to paste.
+        return editable && ::IsClipboardFormatAvailable(CF_UNICODETEXT) &&
+               !ReadClipboardText(NativeOf(window).hwnd()).empty();
     case EditCommand::None:
         break;
     }

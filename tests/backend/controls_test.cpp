@@ -113,5 +113,13 @@ TEST_F(BackendTest, MenuItemsFollowTheFocusedTextControl) {
     EXPECT_EQ(w.marks, 1);
 }
 
+TEST_F(BackendTest, PasteIsOfferedOnlyWithTextOnTheClipboard) {
+    window().count().SetFocus();
+    drive::SetClipboardText("");
+    EXPECT_FALSE(drive::MenuItemEnabled(window(), "EditPaste")) << "nothing to paste";
+    drive::SetClipboardText("9");
+    EXPECT_TRUE(drive::MenuItemEnabled(window(), "EditPaste"));
+}
+
 } // namespace
 } // namespace backend_test
