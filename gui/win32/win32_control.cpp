@@ -19,9 +19,7 @@ namespace gui::win32 {
 
 Win32Control::Win32Control(Win32Window& window, Control& owner, const ControlSettings& settings)
     : window_(window), owner_(owner), kind_(settings.kind), bounds_(settings.bounds),
-      fontSize_(settings.fontSize), bold_(settings.bold), container_(settings.container),
-      tabIndex_(settings.tabIndex), tabStop_(settings.tabStop), isDefault_(settings.isDefault),
-      creationIndex_(static_cast<int>(window.controls().size())) {
+      fontSize_(settings.fontSize), bold_(settings.bold) {
     if (settings.textColor)
         textColor_ = ToColorRef(settings.textColor->rgb);
     if (settings.backColor) {

@@ -35,11 +35,9 @@ class Win32Control : public NativeControl {
     int id() const { return id_; }
     Control& owner() const { return owner_; }
     ControlKind kind() const { return kind_; }
-    const std::string& container() const { return container_; }
-    int tabIndex() const { return tabIndex_; }
-    bool tabStop() const { return tabStop_; }
-    int creationIndex() const { return creationIndex_; }
-    bool isDefault() const { return isDefault_; }
+    const std::string& container() const { return owner_.Container(); }
+    int tabIndex() const { return owner_.TabIndex(); }
+    bool isDefault() const { return owner_.IsDefault(); }
     bool takesFocusKind() const; // labels, canvases and frames never take the focus
     bool isTextControl() const {
         return kind_ == ControlKind::TextField || kind_ == ControlKind::TextArea;
@@ -89,11 +87,6 @@ class Win32Control : public NativeControl {
     Rect bounds_;
     int fontSize_;
     bool bold_;
-    std::string container_;
-    int tabIndex_;
-    bool tabStop_;
-    bool isDefault_;
-    int creationIndex_;
     int id_ = 0;
     bool ownClass_ = false;
 };
