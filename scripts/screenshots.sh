@@ -198,8 +198,8 @@ settle() {
 # Waits until the windows are drawn and stay as they are: two grabs in a row the same, or the
 # same as the one before (a caret blinks between two states).
 wait_still() {
-    local tries now before="" earlier=""
-    for tries in $(seq 60); do
+    local now before="" earlier=""
+    for _ in $(seq 60); do
         now=$(for win in "$@"; do import -window "$win" ppm:- 2>/dev/null | md5sum; done) || true
         if [ "$now" = "$before" ] || [ "$now" = "$earlier" ]; then
             return 0
