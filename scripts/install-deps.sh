@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when they are missing.
-# Usage: scripts/install-deps.sh [build|test]   (test adds the tools the test run needs)
+# Usage: scripts/install-deps.sh [build|test|shots]
+#   test adds the tools the test run needs, shots those of scripts/screenshots.sh
 set -euo pipefail
 
 build_packages=(
@@ -13,11 +14,15 @@ build_packages=(
 test_packages=(
     desktop-file-utils appstream nsis zip
 )
+shot_packages=(
+    openbox imagemagick optipng
+)
 
 wanted=("${build_packages[@]}")
-if [ "${1:-build}" = test ]; then
-    wanted+=("${test_packages[@]}")
-fi
+case "${1:-build}" in
+test) wanted+=("${test_packages[@]}") ;;
+shots) wanted+=("${shot_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${wanted[@]}"; do
