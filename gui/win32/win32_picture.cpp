@@ -89,13 +89,16 @@ std::wstring DoubledName(const std::wstring& name) {
 Win32Picture::Win32Picture(Bitmap normal, Bitmap doubled)
     : normal_(std::move(normal)), doubled_(std::move(doubled)) {}
 
+// gdi32's own blend, not msimg32's AlphaBlend: msimg32 is not among the system's known DLLs, so
+// importing it would make Windows look for it in the program's folder first, where a planted
+// copy would run inside the program.
 void Win32Picture::draw(HDC dc, UINT dpi) const {
     const Bitmap& source = dpi > 96 && doubled_.handle ? doubled_ : normal_;
     const MemoryDc memory(dc);
     const SelectedObject bitmap(memory.get(), source.handle.get());
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    ::AlphaBlend(dc, 0, 0, ScaleForDpi(normal_.width, dpi), ScaleForDpi(normal_.height, dpi),
-                 memory.get(), 0, 0, source.width, source.height, blend);
+    ::GdiAlphaBlend(dc, 0, 0, ScaleForDpi(normal_.width, dpi), ScaleForDpi(normal_.height, dpi),
+                    memory.get(), 0, 0, source.width, source.height, blend);
 }
 
 Picture LoadPictureFile(std::string_view fileName) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the portable zip and the installer from a finished Windows build into OUT_DIR and checks
 # the zip: one folder holding exactly the executable, the pictures, byte for byte, and
-# vardelume-cli.exe beside them, and an executable still hardened after stripping.
+# vardelume-cli.exe beside them, and both executables still hardened after stripping.
 #   check_packages.sh CPACK BUILD_DIR OUT_DIR PACKAGE_NAME PICTURES_SOURCE_DIR PYTHON PE_CHECK
 set -euo pipefail
 cpack=$1 build_dir=$2 out_dir=$3 name=$4 pictures=$5 python=$6 pe_check=$7
@@ -44,6 +44,5 @@ for picture in "$pictures"/*; do
         fail "pictures/$(basename "$picture") differs in the zip"
 done
 "$python" "$pe_check" "$portable/$name/Vardelume.exe"
-[ "$(head -c 2 "$portable/$name/vardelume-cli.exe")" = MZ ] ||
-    fail "vardelume-cli.exe in the zip is no Windows program"
+"$python" "$pe_check" --console "$portable/$name/vardelume-cli.exe"
 echo "packages: $zip, $installer"

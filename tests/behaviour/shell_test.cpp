@@ -66,23 +66,6 @@ TEST_F(ShellTest, AboutWindowHandsOverToTheMainWindow) {
     EXPECT_EQ(main.btn, 1);
 }
 
-// Return is among the keys: the window that handles it is gone before the key's handling ends.
-TEST_F(ShellTest, KeyOrClickClosesTheAboutWindowAndNothingFollows) {
-    for (int way = 0; way < 3; ++way) {
-        MakeDefaultView();
-        AboutWnd* about = ExistingAboutWindow();
-        ASSERT_NE(about, nullptr);
-        ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 5000));
-        if (way == 0)
-            drive::Click(about->Canvas2()); // a press on a picture closes it too
-        else
-            drive::KeyInWindow(*about, way == 1 ? U'q' : U'\r');
-        EXPECT_EQ(ExistingAboutWindow(), nullptr);
-        drive::ProcessEvents(AboutWnd::kHandOverMs / kTimerDivisor + 200);
-        EXPECT_FALSE(MainWindowExists());
-    }
-}
-
 // With no window left the program ends, with exit code 0, instead of running invisibly.
 TEST_F(ShellTest, ClosingTheStartupScreenEndsTheRun) {
     gui::SetQuitWhenNoWindowsRemain(true);

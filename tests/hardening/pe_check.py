@@ -1,24 +1,32 @@
 #!/usr/bin/env python3
 """Checks the hardening of a built Windows executable by reading its PE headers.
 
-Usage: pe_check.py Vardelume.exe
+Usage: pe_check.py [--console] PROGRAM.exe
+  --console  the program is a console program (vardelume-cli.exe), not a GUI one
 Prints one line per property and exits non-zero when any does not hold.
 """
 import struct
 import sys
 
-# DLLs that ship with every Windows since 7; anything else would have to travel with the program.
-SYSTEM_DLLS = {
-    "kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "comdlg32.dll", "ole32.dll",
-    "oleaut32.dll", "shell32.dll", "shlwapi.dll", "advapi32.dll", "msvcrt.dll", "uxtheme.dll",
-    "windowscodecs.dll", "bcrypt.dll", "ws2_32.dll", "version.dll", "imm32.dll", "winmm.dll",
-    "psapi.dll", "dwmapi.dll", "ntdll.dll", "rpcrt4.dll", "secur32.dll", "crypt32.dll",
-    "msimg32.dll", "winspool.drv", "comdlg32.dll",
+# The system's known DLLs (HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\KnownDLLs on
+# Windows 10 and 11): the loader maps these from System32 and never looks for them elsewhere. Any
+# other DLL named in the import table is looked for in the program's folder first, before
+# SetDefaultDllDirectories can run, so a copy planted beside a downloaded program would run inside
+# it. The one exception is comctl32, which the manifest binds side by side to the system's
+# Common Controls 6 assembly. A DLL beyond these is loaded at run time from System32 by name.
+IMPORTABLE_DLLS = {
+    "advapi32.dll", "clbcatq.dll", "combase.dll", "comdlg32.dll", "coml2.dll", "difxapi.dll",
+    "gdi32.dll", "gdiplus.dll", "imagehlp.dll", "imm32.dll", "kernel32.dll", "msctf.dll",
+    "msvcrt.dll", "normaliz.dll", "nsi.dll", "ole32.dll", "oleaut32.dll", "psapi.dll",
+    "rpcrt4.dll", "sechost.dll", "setupapi.dll", "shcore.dll", "shell32.dll", "shlwapi.dll",
+    "user32.dll", "wldap32.dll", "ws2_32.dll",
+    "comctl32.dll",
 }
 
 IMAGE_FILE_MACHINE_AMD64 = 0x8664
 PE32_PLUS = 0x20B
 SUBSYSTEM_WINDOWS_GUI = 2
+SUBSYSTEM_WINDOWS_CUI = 3
 HIGH_ENTROPY_VA = 0x0020
 DYNAMIC_BASE = 0x0040
 NX_COMPAT = 0x0100
@@ -57,7 +65,7 @@ def imports(data, sections, import_rva):
         offset += 20
 
 
-def main(path):
+def main(path, console=False):
     data = open(path, "rb").read()
     pe = struct.unpack_from("<I", data, 0x3C)[0]
     if data[pe:pe + 4] != b"PE\0\0":
@@ -70,6 +78,7 @@ def main(path):
     directories = opt + 112
     import_rva, _ = struct.unpack_from("<II", data, directories + 8 * 1)
     reloc_rva, reloc_size = struct.unpack_from("<II", data, directories + 8 * 5)
+    delay_import_rva, _ = struct.unpack_from("<II", data, directories + 8 * 13)
     sections = []
     for i in range(section_count):
         s = opt + optional_size + 40 * i
@@ -78,18 +87,21 @@ def main(path):
 
     table = list(imports(data, sections, import_rva)) if import_rva else []
     dlls = sorted({dll.lower() for dll, _ in table})
-    foreign = [d for d in dlls if d not in SYSTEM_DLLS and not d.startswith("api-ms-win-")]
+    plantable = [d for d in dlls if d not in IMPORTABLE_DLLS]
     functions = {name for _, names in table for name in names}
 
     checks = [
         ("64-bit (x86-64, PE32+)", machine == IMAGE_FILE_MACHINE_AMD64 and magic == PE32_PLUS),
-        ("GUI subsystem", subsystem == SUBSYSTEM_WINDOWS_GUI),
+        ("console subsystem" if console else "GUI subsystem",
+         subsystem == (SUBSYSTEM_WINDOWS_CUI if console else SUBSYSTEM_WINDOWS_GUI)),
         ("ASLR (dynamic base, relocations kept)",
          bool(dll_characteristics & DYNAMIC_BASE) and reloc_size > 0),
         ("ASLR with high entropy", bool(dll_characteristics & HIGH_ENTROPY_VA)),
         ("DEP (NX compatible)", bool(dll_characteristics & NX_COMPAT)),
-        ("imports only system DLLs" + (f" (also: {', '.join(foreign)})" if foreign else ""),
-         not foreign),
+        ("imports only known DLLs and comctl32"
+         + (f" (also: {', '.join(plantable)})" if plantable else ""), not plantable),
+        # A delay-loaded DLL is looked for by the same search when first called.
+        ("no delay-loaded DLLs", delay_import_rva == 0),
         ("restricts the DLL search (SetDefaultDllDirectories)",
          "SetDefaultDllDirectories" in functions),
     ]
@@ -102,4 +114,9 @@ def main(path):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    arguments = sys.argv[1:]
+    console = "--console" in arguments
+    paths = [a for a in arguments if a != "--console"]
+    if len(paths) != 1:
+        sys.exit(__doc__)
+    sys.exit(main(paths[0], console))

@@ -24,7 +24,7 @@ constexpr std::array kElements{
                0,
                {R"(type="win32")", R"(name="Vardelume.exe")", R"(version="3.0.0.0")",
                 R"(processorArchitecture="*")"}},
-    Attributes{"requestedExecutionLevel", 0, {R"(level="asInvoker")", R"(uiAccess="false")"}},
+    Attributes{"requestedExecutionLevel", 0, {R"(level="asInvoker")", R"(uiAccess="False")"}},
     Attributes{"assemblyIdentity",
                1,
                {R"(type="win32")", R"(name="Microsoft.Windows.Common-Controls")",
