@@ -156,6 +156,9 @@ Outcome Performer::Carry(const Action& a) {
         });
         break;
     case Kind::Pointer:
+        if (a.flag == pointerOverIcon_)
+            break;
+        pointerOverIcon_ = a.flag;
         act([&] {
             if (a.flag)
                 drive::PointerEnter(form_.Canvas2());

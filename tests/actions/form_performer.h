@@ -54,10 +54,13 @@ class Performer {
     gui::Control& EntryField(Field field) const;
     // How many lines a Calculate now would draw, 0 for an advisory.
     std::int64_t LinesDue() const;
+    // The pointer only leaves the icon it is over, and only enters it from outside.
+    bool PointerOverIcon() const { return pointerOverIcon_; }
 
   private:
     vardelume::Window1& form_;
     std::int64_t linesLeft_ = kLinesPerInput;
+    bool pointerOverIcon_ = false;
 };
 
 // The about window on screen, if any.

@@ -66,7 +66,9 @@ std::vector<std::string> ObserveForm(vardelume::Window1& form) {
         line += control.get() == &form.RandomFld() ? Summary(text) : "'" + Printable(text) + "'";
         lines.push_back(std::move(line));
     }
-    gui::Control* focused = drive::FocusedControl(form);
+    // The keyboard focus is the front window's: while another window is in front, the main
+    // window's focus is not the user's.
+    gui::Control* focused = form.Active() ? drive::FocusedControl(form) : nullptr;
     lines.push_back("focus=" + (focused ? focused->Name() : std::string("(none)")));
     int abouts = 0;
     for (gui::Window* w : gui::OpenWindows()) {

@@ -374,11 +374,15 @@ bool Session::Act(const Action& a) {
         }
         break;
     }
-    case Kind::Pointer:
-        // The author credit shows exactly while the pointer is over the icon.
+    case Kind::Pointer: {
+        // The author credit shows once the pointer enters the icon and hides once it leaves.
+        const bool moves = performer_.PointerOverIcon() != a.flag;
+        const bool shown = form_.cTxt().Visible();
         Carry(a);
-        Check(form_.cTxt().Visible() == a.flag, "the author credit does not follow the pointer");
+        Check(form_.cTxt().Visible() == (moves ? a.flag : shown),
+              "the author credit does not follow the pointer");
         break;
+    }
     case Kind::CopyOutput:
         CopyOutput(a);
         break;

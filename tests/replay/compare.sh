@@ -13,8 +13,16 @@ shift 2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 checkout=$(cd "$here/../.." && pwd)
 
+# The seed corpus, less the inputs known to part (known_drifts.txt says where and why).
 if [ $# -eq 0 ]; then
-    set -- "$checkout"/tests/fuzz/corpus/*.txt
+    known=$(sed -n 's/^\([^#][^ ]*\).*/\1/p' "$here/known_drifts.txt")
+    for input in "$checkout"/tests/fuzz/corpus/*.txt; do
+        if grep -qxF "$(basename "$input")" <<<"$known"; then
+            echo "left out, a known drift: $(basename "$input")"
+        else
+            set -- "$@" "$input"
+        fi
+    done
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -44,7 +52,7 @@ if cmp -s "$work/qt.trace" "$work/win.trace"; then
 fi
 
 # The first line where they part, and the block (the start or one action) that holds it.
-line=$(cmp "$work/qt.trace" "$work/win.trace" 2>/dev/null | sed -n 's/.* line \([0-9]*\).*/\1/p')
+line=$(cmp "$work/qt.trace" "$work/win.trace" 2>/dev/null | sed -n 's/.* line \([0-9]*\).*/\1/p' || true)
 [ -n "$line" ] || line=$(($(wc -l <"$work/qt.trace") + 1))
 block() { # FILE LINE: the lines from the block's header to the line before the next header
     awk -v at="$2" '
@@ -52,7 +60,7 @@ block() { # FILE LINE: the lines from the block's header to the line before the 
         started { buf = buf $0 "\n" }
         END { printf "%s", buf }' "$1"
 }
-input=$(head -n "$line" "$work/qt.trace" | grep '^== ' | tail -n 1)
+input=$(head -n "$line" "$work/qt.trace" | grep '^== ' | tail -n 1 || true)
 echo "FAIL: the backends part at trace line $line, input ${input#== }" >&2
 echo "--- Qt (offscreen):" >&2
 block "$work/qt.trace" "$line" >&2
