@@ -36,6 +36,10 @@ cmake --workflow --preset windows
 
 step "The same keys typed into both programs"
 bash tests/e2e/same_keys.sh build/linux/app/vardelume build/windows/app/Vardelume.exe
+
+step "The form fuzzer's seed corpus replayed on both backends, state by state"
+bash tests/replay/compare.sh build/linux/tests/replay/form_replay \
+    build/windows/tests/replay/form_replay.exe
 step ""
 
 left=$(comm -13 <(printf '%s\n' "$buses_before") <(bus_daemons || true) | grep . || true)

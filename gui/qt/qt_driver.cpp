@@ -1,6 +1,6 @@
 // [x] QApplication for test processes  [x] event pumping and waiting  [x] message boxes read and
-// dismissed with a click  [x] leaving and returning  [x] on-screen, focus, maximum length
-// [x] clipboard  [x] the user's close
+// dismissed with a click as soon as shown  [x] leaving and returning  [x] on-screen, focus,
+// enabled, maximum length  [x] clipboard  [x] the user's close
 #include "gui/testing/driver.h"
 
 #include "qt_backend.h"
@@ -13,10 +13,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
-#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -70,38 +70,72 @@ void ProcessEvents(int ms) {
     QTest::qWait(ms > 0 ? ms : 0);
 }
 
+// The events waiting are handled before each look, and the clock is waited on only when a look
+// finds `done` still false after a pass that had nothing left to do: the window system's answers
+// (exposure, activation) are mostly in the queue already, and a fixed sleep per look would make
+// each wait last at least that long.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
+    for (int pass = 0;; ++pass) {
+        if (done())
+            return true;
         if (deadline.hasExpired())
             return false;
-        QTest::qWait(5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (pass >= 2 && !done())
+            QTest::qSleep(1);
     }
-    return true;
 }
 
-// A timer looks for the modal message box every 10 ms, also while the box's own event loop
-// runs inside `action`, and dismisses it with a click on OK as the user would.
-std::vector<std::string> CollectMessageBoxes(const std::function<void()>& action) {
+namespace {
+// Answers each message box as soon as it is shown: the click on OK is posted to the box, so it
+// arrives once the box's own modal loop runs, as the user's would.
+class BoxAnswerer final : public QObject {
+  public:
     std::vector<std::string> texts;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&texts] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        QAbstractButton* ok = box->button(QMessageBox::Ok);
-        if (!ok)
-            return;
-        texts.push_back(qt::ToUtf8(box->text()));
-        QTest::mouseClick(ok, Qt::LeftButton);
-    });
-    poll.start();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (!box || answered_.contains(box))
+            return false;
+        answered_.push_back(box);
+        QPointer<QMessageBox> guard(box);
+        QMetaObject::invokeMethod(
+            this,
+            [this, guard] {
+                if (!guard || !guard->isVisible())
+                    return;
+                QAbstractButton* ok = guard->button(QMessageBox::Ok);
+                if (!ok)
+                    return;
+                texts.push_back(qt::ToUtf8(guard->text()));
+                QTest::mouseClick(ok, Qt::LeftButton);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+  private:
+    QList<QPointer<QMessageBox>> answered_;
+};
+} // namespace
+
+// Every box shown while `action` runs is read and dismissed with a click on OK as the user would.
+std::vector<std::string> CollectMessageBoxes(const std::function<void()>& action) {
+    BoxAnswerer answerer;
+    qApp->installEventFilter(&answerer);
     action();
     // A box that a posted task opens comes after the action's own events.
-    QTest::qWait(20);
-    poll.stop();
-    return texts;
+    for (int pass = 0; pass < 2; ++pass) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    qApp->removeEventFilter(&answerer);
+    return std::move(answerer.texts);
 }
 
 void CloseByUser(Window& window) {
@@ -110,21 +144,23 @@ void CloseByUser(Window& window) {
 }
 
 // The scratch window takes the activation, then `window` gets it back, as switching to another
-// program and back does.
+// program and back does. One scratch window serves every call: it is hidden again, not rebuilt.
 void LeaveAndReturn(Window& window) {
+    static QWidget* scratch = [] {
+        auto* w = new QWidget;
+        w->setWindowTitle(QStringLiteral("scratch"));
+        w->resize(100, 100);
+        return w;
+    }();
     QWidget* top = NativeOf(window).top();
-    {
-        QWidget scratch;
-        scratch.setWindowTitle(QStringLiteral("scratch"));
-        scratch.resize(100, 100);
-        scratch.show();
-        scratch.activateWindow();
-        (void)QTest::qWaitForWindowActive(&scratch, 2000);
-        if (top) {
-            top->activateWindow();
-            (void)QTest::qWaitForWindowActive(top, 2000);
-        }
+    scratch->show();
+    scratch->activateWindow();
+    (void)WaitUntil([&] { return scratch->isActiveWindow(); }, 2000);
+    if (top) {
+        top->activateWindow();
+        (void)WaitUntil([&] { return top->isActiveWindow(); }, 2000);
     }
+    scratch->hide();
     QTest::qWait(0);
 }
 
@@ -143,6 +179,10 @@ Control* FocusedControl(Window& window) {
             return control.get();
     }
     return nullptr;
+}
+
+bool IsEnabled(Control& control) {
+    return WidgetOf(control)->isEnabled();
 }
 
 int MaxLength(Control& control) {

@@ -7,6 +7,7 @@
 #include "qt_text.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -18,10 +19,13 @@ using qt::driver::NativeOf;
 
 namespace {
 
-// Opens the menu under its title in the bar, as a click on the title does.
+// Opens the menu under its title in the bar, as a click on the title does. The window system's
+// answer to the new popup is handled while the popup is open, where it belongs: handled after
+// the popup has closed, it would take the activation from the window.
 void Open(QMenuBar* bar, QMenu* menu) {
     const QRect title = bar->actionGeometry(menu->menuAction());
     menu->popup(bar->mapToGlobal(title.bottomLeft()));
+    QCoreApplication::processEvents();
 }
 
 // Qt shows a mnemonic marker '&' doubled; the user sees one. The shortcut beside it is no part

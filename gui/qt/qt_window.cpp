@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <typeinfo>
+#include <vector>
 
 namespace gui::qt {
 
@@ -111,9 +112,24 @@ void QtWindow::show() {
     top_->activateWindow();
 }
 
+// Once the active window is gone, the window system hands the activation to the program's window
+// in front, as on Win32, and that window hears of it. A window system that leaves that out
+// (offscreen) is asked for it.
 void QtWindow::hide() {
-    if (top_)
-        top_->hide();
+    if (!top_)
+        return;
+    const bool wasActive = top_->isActiveWindow();
+    top_->hide();
+    if (!wasActive)
+        return;
+    const std::vector<Window*> windows = OpenWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        auto* next = dynamic_cast<QtWindow*>(&(*it)->Native());
+        if (next && next != this && !(*it)->Closed() && next->top_ && next->top_->isVisible()) {
+            next->top_->activateWindow();
+            return;
+        }
+    }
 }
 
 bool QtWindow::visible() const {

@@ -14,4 +14,9 @@ QuitState& Quit();
 // Timer periods are divided by this; 1 in the shipped program.
 int& TimerDivisor();
 
+// While held, timers keep no native clock: they come due on a clock that only RunHeldTimers
+// moves on, so a test decides exactly between which of its steps a timer fires.
+bool& TimersHeld();
+void RunHeldTimers(int elapsedMs);
+
 } // namespace gui::detail

@@ -5,11 +5,21 @@ namespace gui::testing {
 
 void SetTimerDivisor(int divisor) { detail::TimerDivisor() = divisor; }
 
+void HoldTimers(bool held) {
+    detail::TimersHeld() = held;
+}
+
+void RunTimersFor(int ms) {
+    detail::RunHeldTimers(ms);
+}
+
 void ResetQuitState() {
     detail::Quit().quitting = false;
     detail::Quit().exitCode = 0;
 }
 
-int ExitCodeRequested() { return detail::Quit().quitting ? detail::Quit().exitCode : -1; }
+int ExitCodeRequested() {
+    return detail::Quit().quitting ? detail::Quit().exitCode : -1;
+}
 
 } // namespace gui::testing

@@ -175,6 +175,11 @@ Control* FocusedControl(Window& window) {
     return nullptr;
 }
 
+bool IsEnabled(Control& control) {
+    const HWND hwnd = NativeControlOf(control).hwnd();
+    return hwnd && ::IsWindowEnabled(hwnd);
+}
+
 int MaxLength(Control& control) {
     Win32Control& native = NativeControlOf(control);
     if (!native.isTextControl() || !native.hwnd())

@@ -40,6 +40,20 @@ TEST_F(Windows, HiddenWindowIsNotOnScreen) {
     EXPECT_TRUE(drive::IsOnScreen(w));
 }
 
+// The window behind takes the activation once the active one is gone, and hears of it.
+TEST_F(Windows, HidingTheActiveWindowActivatesTheOneBehind) {
+    TestWindow& behind = Open<TestWindow>();
+    Settle();
+    SplashWindow& front = Open<SplashWindow>();
+    Settle();
+    ASSERT_TRUE(front.Active());
+    const int before = behind.activations;
+    front.Hide();
+    Settle();
+    EXPECT_TRUE(behind.Active());
+    EXPECT_EQ(behind.activations, before + 1);
+}
+
 TEST_F(BackendTest, ComingBackActivatesAgainRestoresTheFocusAndTheUsersCloseIsTheLayers) {
     TestWindow& w = window();
     w.count().SetFocus();
@@ -103,6 +117,15 @@ TEST_F(BackendTest, MessageBoxesShowExactlyTheirTextAndAreCollected) {
     };
     EXPECT_EQ(drive::CollectMessageBoxes([&] { drive::Click(window().go()); }),
               (std::vector<std::string>{"The count must be \u2265 1.", "second & last"}));
+}
+
+// Closing a box gives the activation back to its owner, which hears of it as of any coming back.
+TEST_F(BackendTest, MessageBoxReactivatesItsOwner) {
+    const int before = window().activations;
+    drive::CollectMessageBoxes([] { gui::ShowMessage("x"); });
+    drive::ProcessEvents(50);
+    EXPECT_TRUE(window().Active());
+    EXPECT_GT(window().activations, before);
 }
 
 } // namespace

@@ -1,14 +1,24 @@
-// libFuzzer target over the real program's windows on the Qt backend (offscreen). Each input
-// starts from a fresh main window; its bytes become a user's actions through the test driver
-// (keys, pastes, edit commands, clicks on every control, Calculate, Clear, leaving and coming
-// back, the about window, the pointer over the icon, the citation), and the form's invariants
-// are checked after every action. A broken invariant aborts with the actions that led to it.
+// libFuzzer target over the real program's windows on the Qt backend (offscreen). Each input's
+// bytes become a user's actions (tests/actions/form_actions.h: keys, pastes, edit commands,
+// clicks on every control, Calculate, Clear, leaving and coming back, the about window, the
+// pointer over the icon, the citation), carried out through the test driver, and the form's
+// invariants are checked after every action. A broken invariant aborts with the actions that
+// led to it, written as a script for the seed corpus.
+//
+// Each input starts from the state of a freshly started main window. Building the windows anew
+// for every input would cost more than the input's actions, so the form is put back instead
+// (Clear, the credit shown, the about window hidden with its hand-over pending); that the
+// result reads exactly as a fresh window does is checked at the start of every input.
 
 #include "app/about_wnd.h"
 #include "app/startup.h"
 #include "main_window/window1.h"
+#include "sampling/random_source.h"
 #include "sampling/text_to_int.h"
 
+#include "form_actions.h"
+#include "form_performer.h"
+#include "form_state.h"
 #include "forwarding_backend.h"
 
 #include "gui/application.h"
@@ -33,20 +43,17 @@
 namespace {
 
 namespace drive = gui::testing;
+using form_actions::Action;
+using form_actions::Kind;
+using form_actions::Printable;
 using vardelume::AboutWnd;
 using vardelume::Window1;
 
 __extension__ typedef __int128 Int128;
 
-// Counts that the fuzzer types on purpose stay small, so that an input runs in milliseconds.
-constexpr int kTypedCountCap = 50;
-// Pasted or typed text may leave any count up to 99999 in the count field (its five-character
-// limit). Such a Calculate is clicked only while the input's lines stay within this budget;
-// otherwise the click is left out, so one input never draws more than this many lines.
-constexpr std::int64_t kLinesPerInput = 2000;
-constexpr int kActionsPerInput = 48;
-// The about window's four-second hand-over becomes a tenth of a second.
-constexpr int kTimerDivisor = 40;
+constexpr std::size_t kActionsPerInput = 48;
+// Every input draws the same numbers from the same actions.
+constexpr std::uint64_t kSeed = 20261214;
 
 constexpr std::array<std::string_view, 5> kAdvisories{
     "Please select the type of distribution to randomly sample.",
@@ -94,58 +101,14 @@ class WatchedBackend final : public vardelume::testing::ForwardingBackend {
 
     void showMessage(gui::Window* owner, std::string_view text) override {
         Check(IsKnownMessage(text), "a message box shows a text of no advisory and no citation",
-              text);
-        Check(boxesExpected, "a message box opens during an action that shows none", text);
+              Printable(text));
+        Check(boxesExpected, "a message box opens during an action that shows none",
+              Printable(text));
         ForwardingBackend::showMessage(owner, text);
     }
 };
 
 WatchedBackend* watched = nullptr;
-
-std::vector<std::string> CollectBoxes(const std::function<void()>& action) {
-    watched->boxesExpected = true;
-    std::vector<std::string> boxes = drive::CollectMessageBoxes(action);
-    watched->boxesExpected = false;
-    return boxes;
-}
-
-// The input's bytes, read front to back; an exhausted input reads as zeros.
-class Bytes {
-  public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool Empty() const { return at_ >= size_; }
-    std::uint8_t Next() { return at_ < size_ ? data_[at_++] : 0; }
-    std::string Take(std::size_t count) {
-        count = std::min(count, size_ - std::min(at_, size_));
-        std::string text(reinterpret_cast<const char*>(data_ + at_), count);
-        at_ += count;
-        return text;
-    }
-
-  private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
-
-// A character a keyboard can give: mostly ASCII, else any Unicode scalar value (no surrogate,
-// no NUL).
-char32_t CharFrom(Bytes& in) {
-    const std::uint8_t lead = in.Next();
-    if (lead < 0xC0)
-        return lead % 0x80 == 0 ? U'0' : char32_t{static_cast<char32_t>(lead % 0x80)};
-    if (lead < 0xF0) {
-        const char32_t hi = in.Next();
-        const auto code = static_cast<char32_t>((hi << 8) | in.Next());
-        if (code < 0x80 || (code >= 0xD800 && code <= 0xDFFF))
-            return U'\u00e9';
-        return code;
-    }
-    char32_t code = in.Next();
-    code = (code << 8) | in.Next();
-    code = (code << 8) | in.Next();
-    return 0x10000 + code % 0x100000;
-}
 
 // The keys the entry fields' filter lets through: the digits, "-", "." and "/" (codes 45 to
 // 57), Backspace and Tab. Every other key is swallowed with one beep.
@@ -157,21 +120,6 @@ std::size_t CodePoints(std::string_view utf8) {
     return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }));
-}
-
-std::string Printable(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 && b < 0x7f) {
-            out += c;
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02x", b);
-            out += hex;
-        }
-    }
-    return out;
 }
 
 // What the last Calculate drew: the output area holds only lines of that run.
@@ -267,54 +215,32 @@ template <class W> int CountOpen() {
     return count;
 }
 
-AboutWnd* ExistingAboutWindow() {
-    for (gui::Window* w : gui::OpenWindows()) {
-        if (auto* about = dynamic_cast<AboutWnd*>(w); about && !about->Closed())
-            return about;
-    }
-    return nullptr;
-}
-
 std::string FocusName(Window1& w) {
     gui::Control* focused = drive::FocusedControl(w);
     return focused ? focused->Name() : std::string("(none)");
 }
 
-// One input's run: the form, what it last drew, and what is left of the line budget.
+// One input's run: the form, what it last drew, and the actions' performer.
 class Session {
   public:
-    explicit Session(Window1& form) : form_(form) {}
+    explicit Session(Window1& form) : form_(form), performer_(form) {}
 
     void CheckInvariants();
-    // Runs one action read from `in`; false once the program has quit.
-    bool Act(Bytes& in);
+    // Carries out one action with its checks; false once the program has quit.
+    bool Act(const Action& action);
 
   private:
-    gui::Control& VisibleEntryField(std::uint8_t choice);
-    void EnsureActive();
-    void Step(std::string text) { Trace().push_back(std::move(text)); }
-
-    void TypeKey(Bytes& in);
-    void PressSpecialKey(Bytes& in);
-    void Paste(Bytes& in);
-    void TypeSmallCount(Bytes& in);
-    void TypeBounds(Bytes& in);
-    void EditCommand(Bytes& in);
-    void ClickControl(Bytes& in);
-    void Calculate();
-    void Citation();
-    void ClickRadio(gui::Control& radio);
-    void Clear();
-    void LeaveAndReturn();
-    void ShowAbout();
-    void CloseAbout(Bytes& in);
-    void Pointer(Bytes& in);
-    void CopyOutput();
-    void Quit(Bytes& in);
+    void Calculate(const Action& action);
+    void ClickControl(const Action& action);
+    void Citation(const Action& action);
+    void ClickRadio(const Action& action, bool gaussian);
+    void Clear(const Action& action);
+    void CopyOutput(const Action& action);
+    std::vector<std::string> Carry(const Action& action, bool boxesExpected = false);
 
     Window1& form_;
+    form_actions::Performer performer_;
     Drawn drawn_;
-    std::int64_t linesLeft_ = kLinesPerInput;
 };
 
 void Session::CheckInvariants() {
@@ -351,129 +277,134 @@ void Session::CheckInvariants() {
     }
 }
 
-gui::Control& Session::VisibleEntryField(std::uint8_t choice) {
-    std::array<gui::Control*, 3> fields{&form_.LowFld(), &form_.HighFld(), &form_.repsFld()};
-    gui::Control* field = fields[choice % 3];
-    return field->Visible() ? *field : form_.repsFld(); // the count field is always shown
+std::vector<std::string> Session::Carry(const Action& action, bool boxesExpected) {
+    watched->boxesExpected = boxesExpected;
+    const form_actions::Outcome outcome = performer_.Carry(action);
+    watched->boxesExpected = false;
+    return outcome.boxes;
 }
 
-void Session::TypeKey(Bytes& in) {
-    gui::Control& field = VisibleEntryField(in.Next());
-    const char32_t ch = CharFrom(in);
-    Step("type U+" + std::to_string(static_cast<std::uint32_t>(ch)) + " into " + field.Name());
+bool Session::Act(const Action& a) {
+    if (performer_.Prepare(a)) {
+        Trace().push_back("# (the main window comes back to the front)");
+        Check(form_.Active(), "the main window does not come back to the front");
+    }
+    Trace().push_back(ToText(a));
+    gui::Control& field = performer_.EntryField(a.field);
     const std::string before = field.Text();
     const long beeps = gui::BeepCount();
-    drive::TypeChar(field, ch);
-    if (PassesFilter(ch)) {
-        Check(gui::BeepCount() == beeps, "a key the filter lets through beeps", field.Name());
-    } else {
-        Check(gui::BeepCount() == beeps + 1, "a refused key does not beep exactly once",
-              field.Name());
-        Check(field.Text() == before, "a refused key changes the field", field.Name());
-    }
-}
-
-void Session::PressSpecialKey(Bytes& in) {
-    using drive::SpecialKey;
-    static constexpr std::array kKeys{SpecialKey::Backspace, SpecialKey::Tab,    SpecialKey::Return,
-                                      SpecialKey::Escape,    SpecialKey::Delete, SpecialKey::Left,
-                                      SpecialKey::Right,     SpecialKey::Up,     SpecialKey::Down,
-                                      SpecialKey::Home,      SpecialKey::End};
-    gui::Control& field = VisibleEntryField(in.Next());
-    const std::size_t which = in.Next() % kKeys.size();
-    Step("special key #" + std::to_string(which) + " in " + field.Name());
-    const std::string before = field.Text();
-    const long beeps = gui::BeepCount();
-    drive::PressKey(field, kKeys[which]);
-    if (which <= 1) { // Backspace and Tab pass the filter
-        Check(gui::BeepCount() == beeps, "Backspace or Tab beeps", field.Name());
-    } else {
-        Check(gui::BeepCount() == beeps + 1, "a refused special key does not beep exactly once",
-              field.Name());
-        Check(field.Text() == before, "a refused special key changes the field", field.Name());
-    }
-}
-
-// Arbitrary bytes through the clipboard, by the shortcut or the Edit menu; pasting bypasses
-// the key filter and its beep, but not the field's length limit.
-void Session::Paste(Bytes& in) {
-    gui::Control& field = VisibleEntryField(in.Next());
-    const bool throughMenu = in.Next() & 1;
-    const std::string text = in.Take(in.Next() % 24);
-    Step(std::string("paste '") + Printable(text) + "' into " + field.Name() +
-         (throughMenu ? " by the menu" : " by Ctrl+V"));
-    drive::SetClipboardText(text);
-    const long beeps = gui::BeepCount();
-    if (throughMenu) {
-        drive::Click(field);
-        drive::ChooseMenuItem(form_, "EditPaste");
-    } else {
-        drive::PressShortcut(form_, &field, "Ctrl+V");
-    }
-    Check(gui::BeepCount() == beeps, "pasting beeps", field.Name());
-}
-
-// A count of at most kTypedCountCap, typed over the whole field.
-void Session::TypeSmallCount(Bytes& in) {
-    const std::string count = std::to_string(in.Next() % (kTypedCountCap + 1));
-    Step("type count " + count);
-    drive::SelectAll(form_.repsFld());
-    drive::TypeText(form_.repsFld(), count);
-    Check(form_.repsFld().Text() == count, "typed digits do not replace the selected count",
-          Printable(form_.repsFld().Text()));
-}
-
-// Small bounds, typed over both fields, so that Calculate often draws.
-void Session::TypeBounds(Bytes& in) {
-    if (!form_.LowFld().Visible())
-        return;
-    const int low = in.Next() % 20;
-    const std::string lowText = std::to_string(low);
-    const std::string highText = std::to_string(low + in.Next() % 40);
-    Step("type bounds " + lowText + " and " + highText);
-    for (auto [field, text] :
-         {std::pair{&form_.LowFld(), lowText}, std::pair{&form_.HighFld(), highText}}) {
-        drive::SelectAll(*field);
-        drive::TypeText(*field, text);
-        Check(field->Text() == text, "typed digits do not replace the selected bound",
-              field->Name() + " '" + Printable(field->Text()) + "'");
-    }
-}
-
-// Undo, Cut, Copy, Clear and Select All on an entry field, by shortcut or menu.
-void Session::EditCommand(Bytes& in) {
-    gui::Control& field = VisibleEntryField(in.Next());
-    const int which = in.Next() % 6;
-    Step("edit command #" + std::to_string(which) + " on " + field.Name());
-    const long beeps = gui::BeepCount();
-    switch (which) {
-    case 0:
-        drive::PressShortcut(form_, &field, "Ctrl+Z");
+    switch (a.kind) {
+    case Kind::Type:
+        Carry(a);
+        if (PassesFilter(a.ch)) {
+            Check(gui::BeepCount() == beeps, "a key the filter lets through beeps", field.Name());
+        } else {
+            Check(gui::BeepCount() == beeps + 1, "a refused key does not beep exactly once",
+                  field.Name());
+            Check(field.Text() == before, "a refused key changes the field", field.Name());
+        }
         break;
-    case 1:
-        drive::PressShortcut(form_, &field, "Ctrl+X");
+    case Kind::Key:
+        Carry(a);
+        if (a.key == form_actions::Key::Backspace || a.key == form_actions::Key::Tab) {
+            Check(gui::BeepCount() == beeps, "Backspace or Tab beeps", field.Name());
+        } else {
+            Check(gui::BeepCount() == beeps + 1, "a refused special key does not beep exactly once",
+                  field.Name());
+            Check(field.Text() == before, "a refused special key changes the field", field.Name());
+        }
         break;
-    case 2:
-        drive::PressShortcut(form_, &field, "Ctrl+C");
+    case Kind::Paste:
+        // Pasting bypasses the key filter and its beep, but not the field's length limit.
+        Carry(a);
+        Check(gui::BeepCount() == beeps, "pasting beeps", field.Name());
         break;
-    case 3:
-        drive::SelectAll(field);
+    case Kind::Count:
+        Carry(a);
+        Check(form_.repsFld().Text() == std::to_string(a.a),
+              "typed digits do not replace the selected count", Printable(form_.repsFld().Text()));
         break;
-    case 4:
-        drive::Click(field);
-        drive::ChooseMenuItem(form_, "EditClear");
-        break;
-    default:
-        drive::Click(field);
-        drive::ChooseMenuItem(form_, "EditUndo");
+    case Kind::Bounds: {
+        const bool shown = form_.LowFld().Visible();
+        Carry(a);
+        if (shown) {
+            Check(form_.LowFld().Text() == std::to_string(a.a) &&
+                      form_.HighFld().Text() == std::to_string(a.b),
+                  "typed digits do not replace the selected bounds", Describe(form_));
+        }
         break;
     }
-    Check(gui::BeepCount() == beeps, "an edit command beeps", field.Name());
+    case Kind::Edit:
+        Carry(a);
+        Check(gui::BeepCount() == beeps, "an edit command beeps", field.Name());
+        break;
+    case Kind::Click:
+        ClickControl(a);
+        break;
+    case Kind::Calculate:
+        Calculate(a);
+        break;
+    case Kind::LeaveAndReturn: {
+        // Coming back brings the form into its uniform shape, the count back to "1" and the
+        // focus to the low field, keeping the bounds and the drawn numbers.
+        const std::string output = form_.RandomFld().Text();
+        Carry(a);
+        if (!form_.Active())
+            break;
+        Check(IsUniformShape(form_) && form_.repsFld().Text() == "1",
+              "an activation does not give the uniform shape with a count of 1", Describe(form_));
+        Check(form_.RandomFld().Text() == output, "an activation changes the drawn numbers");
+        Check(FocusName(form_) == "LowFld", "an activation does not focus the low field",
+              FocusName(form_));
+        break;
+    }
+    case Kind::About:
+        Carry(a);
+        Check(form_actions::ShownAboutWindow() != nullptr, "About does not show the about window");
+        break;
+    case Kind::AboutKey:
+    case Kind::AboutPress: {
+        // A key or a click anywhere in the about window closes it; when none is shown, time
+        // passes for its timer instead.
+        const bool shown = form_actions::ShownAboutWindow() != nullptr;
+        Carry(a);
+        if (shown) {
+            Check(form_actions::ShownAboutWindow() == nullptr,
+                  "a key or click leaves the about window on screen");
+        }
+        break;
+    }
+    case Kind::Pointer: {
+        // The author credit shows once the pointer enters the icon and hides once it leaves.
+        const bool moves = performer_.PointerOverIcon() != a.flag;
+        const bool shown = form_.cTxt().Visible();
+        Carry(a);
+        Check(form_.cTxt().Visible() == (moves ? a.flag : shown),
+              "the author credit does not follow the pointer");
+        break;
+    }
+    case Kind::CopyOutput:
+        CopyOutput(a);
+        break;
+    case Kind::Choose:
+        ClickRadio(a, a.flag);
+        break;
+    case Kind::Clear:
+        Clear(a);
+        break;
+    case Kind::Quit:
+        Carry(a);
+        Check(drive::ExitCodeRequested() == 0, "quitting does not ask for exit code 0");
+        Check(CountOpen<Window1>() == 0 && CountOpen<AboutWnd>() == 0,
+              "a window is still open after quitting");
+        return false;
+    }
+    return true;
 }
 
 // Calculate, against the request's rules stated here once more: the advisory in its order of
 // precedence, or exactly the requested number of lines.
-void Session::Calculate() {
+void Session::Calculate(const Action& action) {
     const std::string low = form_.LowFld().Text();
     const std::string high = form_.HighFld().Text();
     const std::string countText = form_.repsFld().Text();
@@ -500,16 +431,20 @@ void Session::Calculate() {
     const std::int64_t count = advisory || next.kind == Drawn::Kind::Nothing
                                    ? 0
                                    : std::max<std::int64_t>(0, sampling::TextToInt(countText));
-    if (count > linesLeft_) {
-        Step("Calculate left out: count '" + Printable(countText) + "' is over the budget");
-        return;
-    }
-    linesLeft_ -= count;
-    Step("Calculate: btn=" + std::to_string(kind) + " low='" + Printable(low) + "' high='" +
-         Printable(high) + "' count='" + Printable(countText) + "'");
+    Trace().push_back("#   with btn=" + std::to_string(kind) + " low='" + Printable(low) +
+                      "' high='" + Printable(high) + "' count='" + Printable(countText) + "'");
+    Check(performer_.LinesDue() == count, "the planner and these rules disagree on the count",
+          std::to_string(performer_.LinesDue()) + " / " + std::to_string(count));
 
     const long beeps = gui::BeepCount();
-    const std::vector<std::string> boxes = CollectBoxes([&] { drive::Click(form_.CalcBtn()); });
+    watched->boxesExpected = true;
+    const form_actions::Outcome outcome = performer_.Carry(action);
+    watched->boxesExpected = false;
+    if (outcome.leftOut) {
+        Trace().push_back("#   (left out: over the input's line budget)");
+        return;
+    }
+    const std::vector<std::string>& boxes = outcome.boxes;
     if (advisory) {
         Check(boxes == std::vector<std::string>{std::string(*advisory)},
               "Calculate does not show the one advisory due",
@@ -530,18 +465,15 @@ void Session::Calculate() {
           std::to_string(lines) + " lines for count " + std::to_string(count));
 }
 
-void Session::Citation() {
-    Step("click the citation picture");
-    const std::vector<std::string> boxes = CollectBoxes([&] { drive::Click(form_.Canvas3()); });
+void Session::Citation(const Action& action) {
+    const std::vector<std::string> boxes = Carry(action, true);
     Check(boxes == std::vector<std::string>{std::string(vardelume::kCitation)},
           "the citation picture does not show the citation once");
 }
 
 // Either radio button starts a fresh request of its kind.
-void Session::ClickRadio(gui::Control& radio) {
-    const bool gaussian = &radio == &form_.GBtn();
-    Step(std::string("click ") + radio.Name());
-    drive::Click(radio);
+void Session::ClickRadio(const Action& action, bool gaussian) {
+    Carry(action);
     Check(gaussian ? IsGaussianShape(form_) : IsUniformShape(form_),
           "a distribution button does not give its shape", Describe(form_));
     Check(form_.LowFld().Text().empty() && form_.HighFld().Text().empty() &&
@@ -549,14 +481,11 @@ void Session::ClickRadio(gui::Control& radio) {
           "a distribution button does not start a fresh request", Describe(form_));
     const std::string focus = FocusName(form_);
     Check(focus == (gaussian ? "repsFld" : "LowFld"),
-          "a distribution button moves the focus "
-          "elsewhere",
-          focus);
+          "a distribution button moves the focus elsewhere", focus);
 }
 
-void Session::Clear() {
-    Step("click Clear");
-    drive::Click(form_.ClearBtn());
+void Session::Clear(const Action& action) {
+    Carry(action);
     Check(IsUniformShape(form_), "Clear does not give the uniform shape", Describe(form_));
     Check(form_.LowFld().Text().empty() && form_.HighFld().Text().empty() &&
               form_.RandomFld().Text().empty() && form_.repsFld().Text() == "1",
@@ -567,94 +496,31 @@ void Session::Clear() {
 
 // Any control, as the pointer finds it; controls that run no handler of the program's change
 // nothing of the form while it is the active window.
-void Session::ClickControl(Bytes& in) {
-    const auto& controls = form_.Controls();
-    gui::Control& control = *controls[in.Next() % controls.size()];
+void Session::ClickControl(const Action& action) {
+    gui::Control& control = *form_.Controls().at(static_cast<std::size_t>(action.a));
     if (!control.Visible())
         return;
     if (&control == &form_.CalcBtn())
-        return Calculate();
+        return Calculate(action);
     if (&control == &form_.Canvas3())
-        return Citation();
+        return Citation(action);
     if (&control == &form_.UBtn() || &control == &form_.GBtn())
-        return ClickRadio(control);
+        return ClickRadio(action, &control == &form_.GBtn());
     if (&control == &form_.ClearBtn())
-        return Clear();
-    Step("click " + control.Name());
+        return Clear(action);
     const bool active = form_.Active();
     const std::string before = Describe(form_) + " out=" + form_.RandomFld().Text();
-    drive::Click(control);
+    Carry(action);
     if (active) {
         Check(Describe(form_) + " out=" + form_.RandomFld().Text() == before,
               "a click on a control without a handler changes the form", control.Name());
     }
 }
 
-// Coming back to the window brings the form into its uniform shape, the count back to "1" and
-// the focus to the low field, keeping the bounds and the drawn numbers.
-void Session::LeaveAndReturn() {
-    Step("leave and return");
-    const std::string output = form_.RandomFld().Text();
-    drive::LeaveAndReturn(form_);
-    if (!form_.Active())
-        return;
-    Check(IsUniformShape(form_) && form_.repsFld().Text() == "1",
-          "an activation does not give the uniform shape with a count of 1", Describe(form_));
-    Check(form_.RandomFld().Text() == output, "an activation changes the drawn numbers");
-    Check(FocusName(form_) == "LowFld", "an activation does not focus the low field",
-          FocusName(form_));
-}
-
-void Session::ShowAbout() {
-    Step("About Vardelume");
-    drive::ChooseMenuItem(form_, "AppleAboutVardelume");
-    AboutWnd* about = ExistingAboutWindow();
-    Check(about && about->Visible(), "About does not show the about window");
-}
-
-// A key or a click anywhere in the about window closes it; when none is shown, time passes
-// for its timer instead.
-void Session::CloseAbout(Bytes& in) {
-    AboutWnd* about = ExistingAboutWindow();
-    const std::uint8_t how = in.Next();
-    if (!about || !about->Visible()) {
-        Step("wait for the about window's timer");
-        drive::ProcessEvents(AboutWnd::kHandOverMs / kTimerDivisor + 20);
-        return;
-    }
-    if (how & 1) {
-        const char32_t ch = CharFrom(in);
-        Step("key U+" + std::to_string(static_cast<std::uint32_t>(ch)) + " in the about window");
-        drive::KeyInWindow(*about, ch);
-    } else {
-        const int x = in.Next() % 300;
-        const int y = in.Next() % 150;
-        Step("press at " + std::to_string(x) + "," + std::to_string(y) + " in the about window");
-        drive::MouseDownInWindow(*about, x, y);
-    }
-    AboutWnd* after = ExistingAboutWindow();
-    Check(!after || !after->Visible(), "a key or click leaves the about window on screen");
-}
-
-// The author credit shows exactly while the pointer is over the icon.
-void Session::Pointer(Bytes& in) {
-    const bool enter = in.Next() & 1;
-    Step(enter ? "pointer enters the icon" : "pointer leaves the icon");
-    if (enter)
-        drive::PointerEnter(form_.Canvas2());
-    else
-        drive::PointerLeave(form_.Canvas2());
-    Check(form_.cTxt().Visible() == enter, "the author credit does not follow the pointer");
-}
-
 // Select All and Copy in the output area give the drawn lines, with the platform's breaks.
-void Session::CopyOutput() {
-    Step("copy the output area");
+void Session::CopyOutput(const Action& action) {
     const std::string output = form_.RandomFld().Text();
-    drive::SetClipboardText("");
-    drive::Click(form_.RandomFld());
-    drive::SelectAll(form_.RandomFld());
-    drive::PressShortcut(form_, &form_.RandomFld(), "Ctrl+C");
+    Carry(action);
     std::string copied;
     for (char ch : drive::ClipboardText()) {
         if (ch == '\n' && (copied.empty() || copied.back() != '\r'))
@@ -668,98 +534,88 @@ void Session::CopyOutput() {
           Printable(copied.substr(0, 80)));
 }
 
-void Session::Quit(Bytes& in) {
-    const bool byMenuKey = in.Next() & 1;
-    Step(byMenuKey ? "Ctrl+Q" : "close the main window");
-    if (byMenuKey)
-        drive::PressShortcut(form_, nullptr, "Ctrl+Q");
-    else
-        drive::CloseByUser(form_);
-    Check(drive::ExitCodeRequested() == 0, "quitting does not ask for exit code 0");
-    drive::ProcessEvents(0);
-    Check(CountOpen<Window1>() == 0 && CountOpen<AboutWnd>() == 0,
-          "a window is still open after quitting");
-}
+// ---- the form each input starts from
 
-// Keys and clicks reach only the window in front: when the about window was closed (or is in
-// front), the user brings the main window back first, as the window system would.
-void Session::EnsureActive() {
-    if (form_.Active())
-        return;
-    Step("(the main window comes back to the front)");
-    drive::LeaveAndReturn(form_);
-    Check(form_.Active(), "the main window does not come back to the front");
-}
-
-bool Session::Act(Bytes& in) {
-    const int action = in.Next() % 20;
-    if (action != 15)
-        EnsureActive();
-    switch (action) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-        TypeKey(in);
-        break;
-    case 4:
-        PressSpecialKey(in);
-        break;
-    case 5:
-    case 6:
-        Paste(in);
-        break;
-    case 7:
-        TypeSmallCount(in);
-        break;
-    case 8:
-        TypeBounds(in);
-        break;
-    case 9:
-        EditCommand(in);
-        break;
-    case 10:
-    case 11:
-        ClickControl(in);
-        break;
-    case 12:
-        Calculate();
-        break;
-    case 13:
-        LeaveAndReturn();
-        break;
-    case 14:
-        ShowAbout();
-        break;
-    case 15:
-        CloseAbout(in);
-        break;
-    case 16:
-        Pointer(in);
-        break;
-    case 17:
-        CopyOutput();
-        break;
-    case 18:
-        if (form_.GBtn().Visible())
-            ClickRadio(in.Next() & 1 ? form_.GBtn() : form_.UBtn());
-        break;
-    default:
-        if (in.Next() % 8 == 0) {
-            Quit(in);
-            return false;
-        }
-        Clear();
-        break;
-    }
-    drive::ProcessEvents(0);
-    return true;
-}
-
-void CloseAllWindows() {
+// The main window as start-up leaves it: shown and active, with its about window made and hidden.
+Window1& FreshForm() {
     gui::CloseAllWindows();
     drive::ProcessEvents(0);
     drive::ResetQuitState();
+    Window1& form = vardelume::shared::Window1();
+    Check(drive::WaitUntil([&] { return drive::IsOnScreen(form) && form.Active(); }, 5000),
+          "the main window does not come up active");
+    return form;
+}
+
+// How a fresh main window reads, taken once from the first one.
+std::vector<std::string>& FreshState() {
+    static std::vector<std::string> state;
+    return state;
+}
+
+bool runningInput = false;
+
+// The windows stay open from one input to the next. Destroyed at exit, they would go after some
+// of the toolkit's own globals that their widgets still need; so once the fuzzer is done the
+// process ends here, before any of them is torn down (leaks are checked after every input). An
+// exit from inside an input is left to the fuzzer, which reports it.
+void EndWithoutTeardown() {
+    if (runningInput)
+        return;
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+Window1* OpenMainWindow() {
+    for (gui::Window* w : gui::OpenWindows()) {
+        if (auto* main = dynamic_cast<Window1*>(w); main && !main->Closed())
+            return main;
+    }
+    return nullptr;
+}
+
+// Puts the form back as a fresh one reads: Clear gives the fields, the radio buttons, the kind
+// and the focus; the credit shows again; the about window is hidden with its hand-over timer
+// started anew; the main window is the active one. A closed main window (the input quit) is
+// built anew. It runs at the end of each input, so that what an input allocated is freed again
+// within the same run: the fuzzer looks for leaks in runs that allocate more than they free.
+void PutBack() {
+    drive::ResetQuitState();
+    Window1* form = OpenMainWindow();
+    if (!form) {
+        FreshForm();
+        return;
+    }
+    form->ClearBtn_Action(form->ClearBtn());
+    form->cTxt().SetVisible(true);
+    AboutWnd& about = vardelume::shared::AboutWnd();
+    about.Hide();
+    about.Timer1().Start();
+    if (!form->Active())
+        drive::LeaveAndReturn(*form);
+    drive::SetClipboardText("");
+    drive::ProcessEvents(0);
+}
+
+// The form an input starts from, checked to read exactly as a fresh main window does.
+Window1& StartingForm() {
+    Window1* form = OpenMainWindow();
+    if (!form) {
+        form = &FreshForm();
+        static const bool endsAtExit = std::atexit(EndWithoutTeardown) == 0;
+        (void)endsAtExit;
+    }
+    sampling::RandomSource::Shared() = sampling::RandomSource(kSeed);
+    const std::vector<std::string> state = form_actions::ObserveForm(*form);
+    if (FreshState().empty())
+        FreshState() = state;
+    for (std::size_t i = 0; i < state.size() || i < FreshState().size(); ++i) {
+        const std::string now = i < state.size() ? state[i] : "(nothing)";
+        const std::string fresh = i < FreshState().size() ? FreshState()[i] : "(nothing)";
+        Check(now == fresh, "the form put back does not read as a fresh one",
+              "now: " + now + "\n  fresh: " + fresh);
+    }
+    return *form;
 }
 
 } // namespace
@@ -777,25 +633,23 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     watched = &backend;
     vardelume::EarlyStartup();
     gui::SetQuitWhenNoWindowsRemain(false);
-    drive::SetTimerDivisor(kTimerDivisor);
+    // The about window's hand-over comes when an action lets time pass, never in between.
+    drive::HoldTimers(true);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Trace().clear();
-    CloseAllWindows();
-    drive::SetClipboardText("");
-    Window1& form = vardelume::shared::Window1();
-    Check(drive::WaitUntil([&] { return drive::IsOnScreen(form) && form.Active(); }, 5000),
-          "the main window does not come up active");
+    Window1& form = StartingForm();
+    runningInput = true;
     Session session(form);
     session.CheckInvariants();
-    Bytes in(data, size);
-    for (int i = 0; i < kActionsPerInput && !in.Empty(); ++i) {
-        if (!session.Act(in))
-            return 0;
+    for (const Action& action : form_actions::Decode(data, size, kActionsPerInput)) {
+        if (!session.Act(action))
+            break;
         session.CheckInvariants();
     }
-    CloseAllWindows();
+    runningInput = false;
+    PutBack();
     return 0;
 }

@@ -59,7 +59,8 @@ std::vector<std::string> CollectMessageBoxes(const std::function<void()>& action
 
 bool IsOnScreen(Window& window); // mapped and shown by the toolkit
 Control* FocusedControl(Window& window);
-int MaxLength(Control& control); // the native control's own limit; 0 for none
+int MaxLength(Control& control);  // the native control's own limit; 0 for none
+bool IsEnabled(Control& control); // the native control takes input
 // Characters the native widget itself holds now (line breaks count as the toolkit counts them),
 // read without bringing it up to date: what the user can see, for measuring long runs.
 std::size_t ShownLength(Control& control);
@@ -68,6 +69,11 @@ void SetClipboardText(std::string_view text);
 
 // Timer periods are divided by this (test seam; the program never calls it).
 void SetTimerDivisor(int divisor);
+// Held timers fire only when RunTimersFor moves their clock on by `ms` (test seam, set before the
+// first window is made; the program never calls it): each timer that comes due meanwhile fires,
+// in the order they come due, as the event loop would run it.
+void HoldTimers(bool held);
+void RunTimersFor(int ms);
 // Forgets a pending quit and exit code so that the next test starts afresh.
 void ResetQuitState();
 int ExitCodeRequested();
