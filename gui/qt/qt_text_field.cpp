@@ -1,5 +1,5 @@
-// [x] text  [x] maximum length (typing and pasting)  [x] alignment  [x] colours
-// [x] where a typed character goes, for the layer's mask  [x] select all
+// [x] text  [x] maximum length (typing and pasting)  [x] one line (pasting)  [x] alignment
+// [x] colours  [x] where a typed character goes, for the layer's mask  [x] select all
 #include "qt_controls.h"
 #include "qt_text.h"
 #include "qt_window.h"
@@ -10,7 +10,23 @@ namespace gui::qt {
 
 namespace {
 constexpr int kUnlimited = 32767; // QLineEdit's own default
+
+// A field holds one line. Text pasted or dropped into it keeps what comes before its first line
+// feed (and a carriage return just before it), as a native single-line edit control does. The
+// edit's own insert keeps line breaks, so what it inserted from the first break up to the cursor
+// (the end of the insertion) is taken out again.
+void KeepFirstLineOfInsertion(QLineEdit& edit) {
+    const QString text = edit.text();
+    qsizetype lineBreak = text.indexOf(QLatin1Char('\n'));
+    if (lineBreak > 0 && text[lineBreak - 1] == QLatin1Char('\r'))
+        --lineBreak;
+    const qsizetype insertionEnd = edit.cursorPosition();
+    if (lineBreak < 0 || insertionEnd <= lineBreak)
+        return;
+    edit.setSelection(static_cast<int>(lineBreak), static_cast<int>(insertionEnd - lineBreak));
+    edit.del();
 }
+} // namespace
 
 QtTextField::QtTextField(QtWindow& window, Control& owner, const ControlSettings& settings)
     : QtControl(window, owner, new QLineEdit(window.parentFor(settings)), settings, Focus::Takes),
@@ -19,6 +35,8 @@ QtTextField::QtTextField(QtWindow& window, Control& owner, const ControlSettings
     edit_->setAlignment(HorizontalAlignment(settings.align, Qt::AlignLeft) | Qt::AlignVCenter);
     ApplyColors(edit_, settings, QPalette::Text, QPalette::Base, false);
     setText(settings.text);
+    QObject::connect(edit_, &QLineEdit::textEdited, edit_,
+                     [edit = edit_] { KeepFirstLineOfInsertion(*edit); });
 }
 
 std::string QtTextField::text() const {

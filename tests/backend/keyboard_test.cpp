@@ -154,16 +154,25 @@ TEST_F(BackendTest, MaskTakesDigitsAndLengthLimitsTypingAndPasting) {
     EXPECT_EQ(drive::MaxLength(w.count()), 5);
     EXPECT_EQ(drive::MaxLength(w.area()), 0);
 
-    // Pasted text skips the key handler and the mask, not the length limit.
-    const std::pair<gui::Control*, std::string> pastes[] = {{&w.field(), "abcdef"},
-                                                            {&w.count(), "abcde"}};
-    for (const auto& [control, text] : pastes) {
-        SCOPED_TRACE(control->Name());
-        control->SetText("");
+    // Pasted text skips the key handler and the mask, not the length limit, and a field keeps
+    // only the pasted text's first line.
+    struct Paste {
+        gui::Control* control;
+        std::string_view clipboard;
+        std::string_view text;
+    };
+    const Paste pastes[] = {{&w.field(), "abcdefgh", "abcdef"},
+                            {&w.count(), "abcdefgh", "abcde"},
+                            {&w.field(), "12\r\n34", "12"},
+                            {&w.field(), "5\n6", "5"},
+                            {&w.count(), "\r\n7", ""}};
+    for (const Paste& paste : pastes) {
+        SCOPED_TRACE(std::string(paste.control->Name()) + " <- " + std::string(paste.clipboard));
+        paste.control->SetText("");
         w.keys.clear();
-        drive::SetClipboardText("abcdefgh");
-        drive::PressShortcut(w, control, "Ctrl+V");
-        EXPECT_EQ(control->Text(), text);
+        drive::SetClipboardText(std::string(paste.clipboard));
+        drive::PressShortcut(w, paste.control, "Ctrl+V");
+        EXPECT_EQ(paste.control->Text(), paste.text);
         EXPECT_TRUE(w.keys.empty());
     }
 }
