@@ -11,7 +11,7 @@ build_packages=(
     wine wine64 xvfb xauth xdotool x11-utils xclip procps fonts-dejavu-core
 )
 test_packages=(
-    desktop-file-utils appstream nsis zip
+    desktop-file-utils appstream nsis zip openbox
 )
 
 wanted=("${build_packages[@]}")

@@ -105,5 +105,15 @@ TEST_F(BackendTest, MessageBoxesShowExactlyTheirTextAndAreCollected) {
               (std::vector<std::string>{"The count must be \u2265 1.", "second & last"}));
 }
 
+// Whether or not a window manager hands the activation back, the window a box belonged to is
+// active again once the box is gone, and hears of it.
+TEST_F(BackendTest, MessageBoxReactivatesItsOwner) {
+    const int before = window().activations;
+    drive::CollectMessageBoxes([] { gui::ShowMessage("x"); });
+    drive::ProcessEvents(50);
+    EXPECT_TRUE(window().Active());
+    EXPECT_GT(window().activations, before);
+}
+
 } // namespace
 } // namespace backend_test
