@@ -4,10 +4,12 @@
 # there reach the request. Then the window is left for another one and a click on a field
 # brings it back with the focus where the click went.
 #   tests/e2e/focus_advisories.sh path/to/vardelume [--window-manager]
-#   tests/e2e/focus_advisories.sh path/to/Vardelume.exe [--window-manager]     (under wine)
+#   tests/e2e/focus_advisories.sh path/to/Vardelume.exe                        (under wine)
 # Without the option no window manager runs (a kiosk session); with it, openbox does. The Linux
 # program gets a private Xvfb; the Windows one the display of its wine prefix
-# (VARDELUME_E2E_WINEPREFIX, see wine_session.sh), where wine's clipboard is published.
+# (VARDELUME_E2E_WINEPREFIX, see wine_session.sh), where wine's clipboard is published. That
+# prefix keeps its windows unmanaged, so a window manager has no say over them: the Windows
+# program is run without one.
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -41,7 +43,7 @@ cleanup() {
         fi
     done
     x11_stop_display
-    [ -z "$windows" ] || wine_env_stop
+    if [ -n "$windows" ] && declare -F wine_env_stop >/dev/null; then wine_env_stop; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -115,6 +117,17 @@ focused_window() {
     xdotool getwindowfocus 2>/dev/null || true
 }
 
+# Whether the main window has the X input focus within a few seconds (a loaded machine may
+# take its time over a click or a closed box).
+main_gets_focus() {
+    local _
+    for _ in $(seq 1 100); do
+        [ "$(focused_window)" = "$main" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xclip >/dev/null &&
     command -v xev >/dev/null || fail "needs Xvfb, xdotool, xclip and xev (scripts/install-deps.sh)"
 if [ -n "$windows" ]; then
@@ -126,6 +139,9 @@ else
     x11_start_display || fail "could not start Xvfb"
 fi
 
+if [ "$with_wm" = --window-manager ] && [ -n "$windows" ]; then
+    fail "the wine prefix keeps its windows unmanaged: run the Windows program without --window-manager"
+fi
 if [ "$with_wm" = --window-manager ]; then
     command -v openbox >/dev/null || fail "needs openbox (scripts/install-deps.sh test)"
     XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" openbox --sm-disable \
@@ -153,11 +169,7 @@ fi
 app_pid=$!
 main=$(x11_wait_window "$kMain" 60) || fail "the main window did not appear"
 x11_content_origin "$main" || fail "cannot place the form in the main window"
-for _ in $(seq 1 100); do
-    [ "$(focused_window)" = "$main" ] && break
-    sleep 0.05
-done
-[ "$(focused_window)" = "$main" ] || fail "the main window did not take the focus when it appeared"
+main_gets_focus || fail "the main window did not take the focus when it appeared"
 pass "the main window has the focus"
 
 # Both bounds as the fields hold them, read from the low field, where each activation puts the
@@ -172,7 +184,7 @@ expect_bounds() {
 # 1. The empty form: the first activation chose the uniform distribution, so the low bound is
 #    asked for first.
 expect_advisory "Enter lowest random number allowed."
-[ "$(focused_window)" = "$main" ] || fail "the main window is not active after the advisory"
+main_gets_focus || fail "the main window is not active after the advisory"
 pass "the main window is active again once the advisory is gone"
 expect_bounds "" ""
 
@@ -180,7 +192,7 @@ expect_bounds "" ""
 click "$kLow"
 xdotool type --delay 30 5
 expect_advisory "Enter highest random number allowed."
-[ "$(focused_window)" = "$main" ] || fail "the main window is not active after the advisory"
+main_gets_focus || fail "the main window is not active after the advisory"
 expect_bounds 5 ""
 
 # 3. A high bound typed into the high field, one too close: only if the 6 went into the high
@@ -200,10 +212,13 @@ scratch=$(x11_wait_window "Event Tester" 10) || fail "the scratch window did not
 sleep 0.3
 xdotool windowactivate --sync "$scratch" 2>/dev/null || xdotool windowfocus --sync "$scratch"
 [ "$(focused_window)" != "$main" ] || fail "the scratch window did not take the focus"
+# The pointer comes over the form before it clicks, as a hand does.
+# shellcheck disable=SC2086
+xdotool mousemove --window "$main" $((${kHigh% *} + X11_ORIGIN_X)) $((${kHigh#* } + X11_ORIGIN_Y))
+sleep 0.3
 click "$kHigh"
 xdotool key --delay 30 End BackSpace 9
-sleep 0.2
-[ "$(focused_window)" = "$main" ] || fail "the click did not bring the main window back"
+main_gets_focus || fail "the click did not bring the main window back (the focus is on window $(focused_window), the form is $main)"
 # The focus is in the high field: the field before it is the low field, still holding 5.
 xdotool key shift+Tab
 expect_focused_text "the field before the focused one (the low field)" 5
