@@ -12,7 +12,7 @@ build_packages=(
     wine wine64 xvfb xauth xdotool x11-utils xclip procps fonts-dejavu-core
 )
 test_packages=(
-    desktop-file-utils appstream nsis zip dpkg-dev lintian file
+    desktop-file-utils appstream nsis zip dpkg-dev lintian file openbox
 )
 shot_packages=(
     openbox imagemagick optipng

@@ -30,10 +30,10 @@ void AboutWnd::CreateControls() {
     using Row = gui::ControlRow<AboutWnd>;
     static const std::array<Row, 3> rows{{
         {{.kind = gui::ControlKind::Canvas, .name = "Canvas1", .bounds = {14, 7, 275, 24},
-          .tabIndex = 0, .tabStop = true},
+          .tabIndex = 0, .tabStop = true, .accessibleName = "Vardelume"},
          &Rtitle1},
         {{.kind = gui::ControlKind::Canvas, .name = "Canvas2", .bounds = {116, 49, 64, 64},
-          .tabIndex = 1},
+          .tabIndex = 1, .accessibleName = "Vardelume icon"},
          &icon2},
         {{.kind = gui::ControlKind::Label, .name = "StaticText1", .bounds = {14, 122, 272, 18},
           .text = kAboutNotice, .fontSize = 9, .align = gui::Align::Center,

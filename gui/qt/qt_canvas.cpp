@@ -2,6 +2,7 @@
 // [x] MouseEnter / MouseExit  [x] MouseDown with canvas coordinates, then the window's
 #include "gui/control.h"
 #include "gui/dispatch.h"
+#include "qt_accessible.h"
 #include "qt_controls.h"
 #include "qt_picture.h"
 #include "qt_window.h"
@@ -14,10 +15,10 @@ namespace gui::qt {
 
 namespace {
 
-class CanvasWidget final : public QWidget {
+class CanvasWidget final : public OwnDrawnWidget {
   public:
     CanvasWidget(QWidget* parent, Picture backdrop)
-        : QWidget(parent), backdrop_(std::move(backdrop)) {}
+        : OwnDrawnWidget(parent), backdrop_(std::move(backdrop)) {}
 
   protected:
     void paintEvent(QPaintEvent*) override {

@@ -2,9 +2,11 @@
 // [x] mouse presses to the window's MouseDown  [x] colours and alignment helpers
 #include "qt_control.h"
 
+#include "gui/accessibility.h"
 #include "gui/control.h"
 #include "gui/dispatch.h"
 #include "gui/keys.h"
+#include "qt_accessible.h"
 #include "qt_key_text.h"
 #include "qt_text.h"
 #include "qt_units.h"
@@ -12,7 +14,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace gui::qt {
 
@@ -39,10 +43,17 @@ QtControl::QtControl(QtWindow& window, Control& owner, QWidget* widget,
         widget->setFocusPolicy(settings.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     widget->setVisible(settings.visible);
     widget->installEventFilter(filter_.get());
+    if (auto* ownDrawn = dynamic_cast<OwnDrawnWidget*>(widget)) {
+        InstallAccessibleFactory();
+        ownDrawn->control = this;
+    }
     window.adoptControl(widget, settings);
 }
 
-QtControl::~QtControl() = default;
+QtControl::~QtControl() {
+    if (auto* ownDrawn = dynamic_cast<OwnDrawnWidget*>(widget_.data()))
+        ownDrawn->control = nullptr;
+}
 
 bool QtControl::visible() const {
     return widget_ && !widget_->isHidden();
@@ -65,6 +76,19 @@ void QtControl::setFocus() {
 // The window's focus widget, also while the window itself is not the active one.
 bool QtControl::hasFocus() const {
     return widget_ && widget_->window()->focusWidget() == widget_;
+}
+
+// The toolkit names a widget after the label whose buddy it is, and relates the two.
+void QtControl::labelledBy(NativeControl& label) {
+    auto* caption = dynamic_cast<QtControl*>(&label);
+    if (auto* q = caption ? qobject_cast<QLabel*>(caption->widget()) : nullptr; q && widget_)
+        q->setBuddy(widget_);
+}
+
+// The timer belongs to the filter, which ends with this object: a press asked for by a
+// control that has gone meanwhile does not happen.
+void QtControl::pressForAssistant() {
+    QTimer::singleShot(0, context(), [this] { PressForAssistant(owner_); });
 }
 
 void QtControl::watch(QObject* object) {

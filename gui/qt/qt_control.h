@@ -45,6 +45,9 @@ class QtControl : public NativeControl {
     void setValue(bool) override {}
     void setFocus() override;
     bool hasFocus() const override;
+    void labelledBy(NativeControl& label) override;
+    // A screen reader's press, carried out once control is back in the event loop.
+    void pressForAssistant();
 
     QWidget* widget() const { return widget_; }
     Control& owner() const { return owner_; }

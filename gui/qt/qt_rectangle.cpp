@@ -1,4 +1,5 @@
 // [x] fill  [x] bevelled border: top/left and bottom/right edge colours, border width
+#include "qt_accessible.h"
 #include "qt_controls.h"
 #include "qt_units.h"
 #include "qt_window.h"
@@ -13,10 +14,10 @@ namespace gui::qt {
 
 namespace {
 
-class RectangleWidget final : public QWidget {
+class RectangleWidget final : public OwnDrawnWidget {
   public:
     RectangleWidget(QWidget* parent, const RectangleStyle& style)
-        : QWidget(parent), style_(style) {}
+        : OwnDrawnWidget(parent), style_(style) {}
 
   protected:
     // The border is drawn as two bevels that meet on the diagonals of the corners, the top and

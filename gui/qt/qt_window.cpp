@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -108,6 +109,9 @@ void QtWindow::show() {
     if (!top_)
         return;
     top_->show();
+    // Presses reach the native window before the widget under the pointer takes the focus.
+    if (QWindow* handle = top_->windowHandle())
+        handle->installEventFilter(filter_.get());
     top_->raise();
     top_->activateWindow();
 }

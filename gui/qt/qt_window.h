@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/activation.h"
 #include "gui/native.h"
 #include "gui/types.h"
 
@@ -66,6 +67,8 @@ class QtWindow final : public NativeWindow {
         Rect bounds;
     };
     bool filterTop(QEvent& event);
+    void filterNativeWindow(QEvent& event);
+    void raiseActivate();
 
     Window& owner_;
     QPointer<QWidget> top_;
@@ -75,6 +78,7 @@ class QtWindow final : public NativeWindow {
     std::map<std::string, Container, std::less<>> containers_;
     std::map<std::string, QButtonGroup*, std::less<>> radioGroups_;
     QPushButton* defaultButton_ = nullptr;
+    ActivationOrder activation_;
     struct PressMark {
         int type = 0;
         quint64 timestamp = 0;

@@ -1,5 +1,5 @@
-// [x] Activate event  [x] user close -> Window::Close  [x] keys with no control focused to the
-// layer  [x] window-level MouseDown
+// [x] Activate event, before the click that activates the window  [x] user close -> Window::Close
+// [x] keys with no control focused to the layer  [x] window-level MouseDown
 #include "qt_window.h"
 
 #include "gui/dispatch.h"
@@ -12,12 +12,17 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace gui::qt {
 
 bool QtWindow::Filter::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_.top_)
         return window_.filterTop(*event);
+    if (window_.top_ && watched == window_.top_->windowHandle()) {
+        window_.filterNativeWindow(*event);
+        return false;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -32,10 +37,11 @@ bool QtWindow::Filter::eventFilter(QObject* watched, QEvent* event) {
 bool QtWindow::filterTop(QEvent& event) {
     switch (event.type()) {
     case QEvent::WindowActivate:
-        if (!owner_.Closed()) {
-            Window& owner = owner_;
-            Dispatch([&] { owner.Event_Activate(); });
-        }
+        if (activation_.activated())
+            raiseActivate();
+        return false;
+    case QEvent::WindowDeactivate:
+        activation_.deactivated();
         return false;
     case QEvent::Close:
         // The layer decides: it raises Close, hides the window and destroys it later.
@@ -59,6 +65,24 @@ bool QtWindow::filterTop(QEvent& event) {
     default:
         return false;
     }
+}
+
+void QtWindow::raiseActivate() {
+    if (owner_.Closed())
+        return;
+    Window& owner = owner_;
+    Dispatch([&] { owner.Event_Activate(); });
+}
+
+// Without a window manager, a click on an inactive window is delivered before the toolkit
+// hears that the window became active; the press reaches the native window before any widget
+// (and before the widget under the pointer takes the focus), so the activation is raised
+// here, first.
+void QtWindow::filterNativeWindow(QEvent& event) {
+    if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick)
+        return;
+    if (activation_.pressArrives(top_->isActiveWindow()))
+        raiseActivate();
 }
 
 // A press that a control ignored travels on to its parents as a copy with the same time stamp

@@ -6,7 +6,8 @@ Control::Control(Window& window, const ControlSettings& settings,
                  std::unique_ptr<NativeControl> native)
     : window_(window), name_(settings.name), kind_(settings.kind), container_(settings.container),
       tabIndex_(settings.tabIndex), tabStop_(settings.tabStop), isDefault_(settings.isDefault),
-      mask_(settings.mask), native_(std::move(native)) {}
+      mask_(settings.mask), bounds_(settings.bounds), labelledBy_(settings.labelledBy),
+      accessibleName_(settings.accessibleName), native_(std::move(native)) {}
 
 Control::~Control() = default;
 

@@ -74,6 +74,7 @@ Window::~Window() = default;
 void Window::Construct() {
     native_ = Backend().createWindow(*this, Settings());
     CreateControls();
+    RelateLabels();
     AddMenuHandlers();
     Event_Open();
     if (Settings().visible && !closed_) {
@@ -83,6 +84,19 @@ void Window::Construct() {
             if (wantVisible_ && !closed_)
                 native_->show();
         });
+    }
+}
+
+// A caption may come after the control it names in the table, so the two are related once
+// both exist.
+void Window::RelateLabels() {
+    for (const auto& control : controls_) {
+        if (control->LabelledBy().empty())
+            continue;
+        for (const auto& label : controls_) {
+            if (label->Name() == control->LabelledBy())
+                control->Native().labelledBy(label->Native());
+        }
     }
 }
 

@@ -16,6 +16,8 @@ namespace gui::win32 {
 
 // Private messages of the backend's windows.
 constexpr UINT kMsgRunTask = WM_APP + 1;
+// A control's press asked for by an assistive program, carried out from the message loop.
+constexpr UINT kMsgAssistantPress = WM_APP + 2;
 
 template <class H, auto Release> struct HandleDeleter {
     using pointer = H;

@@ -3,6 +3,7 @@
 // [x] text and background colours (brushes owned)  [x] visibility  [x] focus
 // [x] tolerates its HWND being destroyed with the window  [x] decorations below other controls
 
+#include "gui/accessibility.h"
 #include "gui/navigation.h"
 
 #include "win32_control.h"
@@ -77,6 +78,19 @@ void Win32Control::applyLayout() {
                    SWP_NOZORDER | SWP_NOACTIVATE);
     ::SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(window_.font(layoutFontSize(), bold_)),
                    TRUE);
+}
+
+// What assistive programs ask of every control is answered here, before its kind sees it.
+LRESULT Win32Control::handle(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_GETOBJECT:
+        return accessibleObject(wp, lp);
+    case kMsgAssistantPress:
+        PressForAssistant(owner_);
+        return 0;
+    default:
+        return onMessage(msg, wp, lp);
+    }
 }
 
 LRESULT Win32Control::callDefault(UINT msg, WPARAM wp, LPARAM lp) {

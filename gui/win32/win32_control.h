@@ -81,7 +81,9 @@ class Win32Control : public NativeControl {
 
   private:
     friend class WindowProcOf<Win32Control>;
-    LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) { return onMessage(msg, wp, lp); }
+    LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
+    // The answer to WM_GETOBJECT: what screen readers are told (win32_accessible.cpp).
+    LRESULT accessibleObject(WPARAM wp, LPARAM lp);
 
     ControlKind kind_;
     Rect bounds_;

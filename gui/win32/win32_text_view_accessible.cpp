@@ -2,12 +2,10 @@
 // [x] editable text (ROLE_SYSTEM_TEXT) whose value is the whole text  [x] read-only state
 // [x] named after the caption just above it, as the system names an edit control
 // [x] place, focus, parent and navigation from the system's object for any window
-// [x] oleacc.dll from System32 only, loaded on the first question rather than at start
 
+#include "win32_accessible.h"
 #include "win32_scoped.h"
 #include "win32_text_view.h"
-
-#include <oleacc.h>
 
 #include <atomic>
 #include <climits>
@@ -16,36 +14,6 @@
 namespace gui::win32 {
 
 namespace {
-
-using CreateStdObjectFn = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
-using LresultFromObjectFn = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
-
-struct AccessibilityApi {
-    CreateStdObjectFn createStdObject = nullptr;
-    LresultFromObjectFn lresultFromObject = nullptr;
-};
-
-// GetProcAddress gives a generic function pointer; the detour through void(*)() tells the
-// compiler that the change of type is meant.
-template <class F> F Function(HMODULE module, const char* name) {
-    return reinterpret_cast<F>(reinterpret_cast<void (*)()>(::GetProcAddress(module, name)));
-}
-
-// Not imported: the loader would look for it beside the executable first. Loaded from System32
-// when a program first asks, and kept for the life of the process as an import would be.
-const AccessibilityApi& Api() {
-    static const AccessibilityApi api = [] {
-        AccessibilityApi loaded;
-        if (HMODULE oleacc =
-                ::LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
-            loaded.createStdObject =
-                Function<CreateStdObjectFn>(oleacc, "CreateStdAccessibleObject");
-            loaded.lresultFromObject = Function<LresultFromObjectFn>(oleacc, "LresultFromObject");
-        }
-        return loaded;
-    }();
-    return api;
-}
 
 std::wstring WindowText(HWND hwnd) {
     std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(hwnd)) + 1, L'\0');
@@ -237,7 +205,7 @@ class Accessible final : public IAccessible {
 LRESULT TextViewAccessibleObject(HWND hwnd, WPARAM wp, LPARAM lp) {
     if (static_cast<LONG>(lp) != OBJID_CLIENT)
         return 0;
-    const AccessibilityApi& api = Api();
+    const AccessibilityApi& api = OleaccApi();
     if (!api.createStdObject || !api.lresultFromObject)
         return 0;
     ComRef<IAccessible> standard;

@@ -119,7 +119,8 @@ TEST_F(BackendTest, MessageBoxesShowExactlyTheirTextAndAreCollected) {
               (std::vector<std::string>{"The count must be \u2265 1.", "second & last"}));
 }
 
-// Closing a box gives the activation back to its owner, which hears of it as of any coming back.
+// Whether or not a window manager hands the activation back, the window a box belonged to is
+// active again once the box is gone, and hears of it.
 TEST_F(BackendTest, MessageBoxReactivatesItsOwner) {
     const int before = window().activations;
     drive::CollectMessageBoxes([] { gui::ShowMessage("x"); });

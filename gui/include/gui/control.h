@@ -28,6 +28,9 @@ public:
     bool TabStop() const { return tabStop_; }
     bool IsDefault() const { return isDefault_; }
     const std::string& Mask() const { return mask_; }
+    const Rect& Bounds() const { return bounds_; }
+    const std::string& LabelledBy() const { return labelledBy_; }
+    const std::string& AccessibleName() const { return accessibleName_; }
     Window& Parent() const { return window_; }
 
     bool Visible() const;
@@ -58,6 +61,9 @@ private:
     bool tabStop_;
     bool isDefault_;
     std::string mask_;
+    Rect bounds_;
+    std::string labelledBy_;
+    std::string accessibleName_;
     std::unique_ptr<NativeControl> native_;
 };
 

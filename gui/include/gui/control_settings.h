@@ -38,6 +38,10 @@ struct ControlSettings {
     std::string_view mask{}; // text field: one '#' per place that takes only a digit
     bool multiline = false;  // label spanning several lines
     RectangleStyle rectangle{};
+    // What a screen reader calls the control: the text of the label `labelledBy` names (a field
+    // and the caption beside it), or `accessibleName` where no label says it (a picture).
+    std::string_view labelledBy{};
+    std::string_view accessibleName{};
 };
 
 } // namespace gui

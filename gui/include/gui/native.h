@@ -32,6 +32,9 @@ public:
     virtual void press() {}
     virtual void selectAll() {}
     virtual std::size_t insertionPoint() const { return 0; }
+    // The caption that names this control for screen readers, where the toolkit relates the
+    // two (called once every control of the window exists).
+    virtual void labelledBy(NativeControl& label) { (void)label; }
 };
 
 class NativeWindow {

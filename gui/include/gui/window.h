@@ -98,6 +98,8 @@ protected:
     void AddMenuHandler(std::string_view itemName, std::function<bool()> handler);
 
 private:
+    void RelateLabels();
+
     std::unique_ptr<NativeWindow> native_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<std::unique_ptr<Timer>> timers_;

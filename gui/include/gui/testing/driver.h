@@ -67,6 +67,23 @@ std::size_t ShownLength(Control& control);
 std::string ClipboardText();
 void SetClipboardText(std::string_view text);
 
+// What the platform's accessibility interface tells a screen reader of a control, read through
+// that interface as an assistive program reads it. The role in the layer's words ("push
+// button", "radio button", "text", "static text", "group", "graphic", "separator"; another
+// role as "other: " and the platform's number); the group is the name of the grouping the
+// control sits in, empty when it lies directly on the window; the actions are those an
+// assistive program can ask for, in the layer's words ("press").
+struct AccessibleView {
+    std::string name;
+    std::string role;
+    std::string group;
+    std::vector<std::string> actions;
+};
+AccessibleView Accessible(Control& control);
+// Asks for the control's default action as an assistive program does; false when the
+// platform refused. What the action does happens once the event loop runs.
+bool DoDefaultAction(Control& control);
+
 // Timer periods are divided by this (test seam; the program never calls it).
 void SetTimerDivisor(int divisor);
 // Held timers fire only when RunTimersFor moves their clock on by `ms` (test seam, set before the

@@ -1,0 +1,94 @@
+// [x] own-drawn widgets: role and name from the layer, press for a picture that takes clicks
+// [x] the toolkit's own answers for its widgets (captions, entry fields named by their label
+// buddy, radio buttons inside their group)  [ ] value or image size of a picture
+#include "qt_accessible.h"
+
+#include "gui/accessibility.h"
+#include "gui/control.h"
+#include "qt_control.h"
+#include "qt_text.h"
+
+#include <QAccessibleWidget>
+
+namespace gui::qt {
+
+namespace {
+
+QAccessible::Role ToQtRole(AccessibleRole role) {
+    switch (role) {
+    case AccessibleRole::PushButton:
+        return QAccessible::Button;
+    case AccessibleRole::RadioButton:
+        return QAccessible::RadioButton;
+    case AccessibleRole::Text:
+        return QAccessible::EditableText;
+    case AccessibleRole::StaticText:
+        return QAccessible::StaticText;
+    case AccessibleRole::Group:
+        return QAccessible::Grouping;
+    case AccessibleRole::Graphic:
+        return QAccessible::Graphic;
+    case AccessibleRole::Separator:
+        return QAccessible::Separator;
+    }
+    return QAccessible::Graphic;
+}
+
+class OwnDrawnAccessible final : public QAccessibleWidget {
+  public:
+    explicit OwnDrawnAccessible(OwnDrawnWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Graphic) {}
+
+    QAccessible::Role role() const override {
+        const Control* c = control();
+        return c ? ToQtRole(AccessibleRoleOf(*c)) : QAccessible::Graphic;
+    }
+    QString text(QAccessible::Text t) const override {
+        const Control* c = control();
+        if (t == QAccessible::Name && c)
+            return ToQString(AccessibleNameOf(*c));
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        const Control* c = control();
+        if (c && PressableByAssistant(*c))
+            return {pressAction()};
+        return {};
+    }
+    // The press runs from the event loop: a screen reader's request must not wait for the
+    // modal box a press may open.
+    void doAction(const QString& name) override {
+        auto* widget = static_cast<OwnDrawnWidget*>(this->widget());
+        if (name == pressAction() && widget && widget->control)
+            widget->control->pressForAssistant();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    const Control* control() const {
+        auto* widget = static_cast<OwnDrawnWidget*>(this->widget());
+        return widget && widget->control ? &widget->control->owner() : nullptr;
+    }
+};
+
+// Asked once per class of the object's ancestry; own-drawn widgets are plain QWidgets to the
+// toolkit's meta-objects.
+QAccessibleInterface* OwnDrawnFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("QWidget"))
+        return nullptr;
+    if (auto* widget = dynamic_cast<OwnDrawnWidget*>(object))
+        return new OwnDrawnAccessible(widget);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&OwnDrawnFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace gui::qt
