@@ -1,16 +1,37 @@
 // [x] modal message box with exactly the text, one OK button, owned by the window  [x] beep
-// [x] nothing of a closed box stays behind in the toolkit's picture cache
+// [x] every box's OK button shows the same icon: no box leaves a picture of its own behind
 #include "qt_backend.h"
 
 #include "gui/window.h"
 #include "qt_text.h"
 #include "qt_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
-#include <QPixmapCache>
+#include <QVariant>
 
 namespace gui::qt {
+
+namespace {
+
+// Where the style gives dialog buttons icons (X11), it makes a new icon for each new box. The
+// toolkit's picture cache files a drawn icon under a name made from the icon's own picture, so
+// every box added an entry that no later box could find again: 1.5 KB a box, and still about
+// 200 bytes a box (the name alone) once the cache was emptied after each box. The first box's
+// icon, kept with the application, serves every later box under one name. A property of the
+// application goes with it, before the toolkit is gone.
+QIcon SharedOkIcon(const QIcon& fresh) {
+    static constexpr const char* kProperty = "vardelumeMessageOkIcon";
+    const QVariant kept = qApp->property(kProperty);
+    if (kept.canConvert<QIcon>())
+        return kept.value<QIcon>();
+    qApp->setProperty(kProperty, QVariant::fromValue(fresh));
+    return fresh;
+}
+
+} // namespace
 
 void QtBackend::showMessage(Window* owner, std::string_view text) {
     QWidget* parent = nullptr;
@@ -22,11 +43,9 @@ void QtBackend::showMessage(Window* owner, std::string_view text) {
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("MessageBox"));
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok); ok && !ok->icon().isNull())
+        ok->setIcon(SharedOkIcon(ok->icon()));
     box.exec();
-    // Each box left pictures in the toolkit's picture cache that no later box used: on X11
-    // about 1.5 KB a box, still rising after 10,000 boxes. They go with the box; what the
-    // windows still show is drawn again when next needed.
-    QPixmapCache::clear();
 }
 
 void QtBackend::beep() {
