@@ -19,9 +19,9 @@ namespace {
 // Where the style gives dialog buttons icons (X11), it makes a new icon for each new box. The
 // toolkit's picture cache files a drawn icon under a name made from the icon's own picture, so
 // every box added an entry that no later box could find again: 1.5 KB a box, and still about
-// 200 bytes a box (the name alone) once the cache was emptied after each box. The first box's
-// icon, kept with the application, serves every later box under one name. A property of the
-// application goes with it, before the toolkit is gone.
+// 170 bytes a box (the name alone) once the cache was emptied after each box. The first box's
+// icon serves every later box under one name. It is kept as a property of the application
+// object, so that it goes with that object instead of outliving it in a static.
 QIcon SharedOkIcon(const QIcon& fresh) {
     static constexpr const char* kProperty = "vardelumeMessageOkIcon";
     const QVariant kept = qApp->property(kProperty);
