@@ -1,5 +1,5 @@
 // [x] modal message box with exactly the text, one OK button, owned by the window  [x] beep
-// [x] nothing of a closed box stays behind in the toolkit's picture cache
+// [x] every box's OK button shows the same icon: no box leaves a picture of its own behind
 // [x] the owner active again once the box is gone, with or without a window manager
 #include "qt_backend.h"
 
@@ -7,12 +7,33 @@
 #include "qt_text.h"
 #include "qt_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
-#include <QPixmapCache>
 #include <QPointer>
+#include <QVariant>
 
 namespace gui::qt {
+
+namespace {
+
+// Where the style gives dialog buttons icons (X11), it makes a new icon for each new box. The
+// toolkit's picture cache files a drawn icon under a name made from the icon's own picture, so
+// every box added an entry that no later box could find again: 1.5 KB a box, and still about
+// 170 bytes a box (the name alone) once the cache was emptied after each box. The first box's
+// icon serves every later box under one name. It is kept as a property of the application
+// object, so that it goes with that object instead of outliving it in a static.
+QIcon SharedOkIcon(const QIcon& fresh) {
+    static constexpr const char* kProperty = "vardelumeMessageOkIcon";
+    const QVariant kept = qApp->property(kProperty);
+    if (kept.canConvert<QIcon>())
+        return kept.value<QIcon>();
+    qApp->setProperty(kProperty, QVariant::fromValue(fresh));
+    return fresh;
+}
+
+} // namespace
 
 void QtBackend::showMessage(Window* owner, std::string_view text) {
     QPointer<QWidget> parent;
@@ -24,6 +45,8 @@ void QtBackend::showMessage(Window* owner, std::string_view text) {
                     QMessageBox::Ok, parent.data());
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("MessageBox"));
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok); ok && !ok->icon().isNull())
+        ok->setIcon(SharedOkIcon(ok->icon()));
     box.exec();
     // Only a window manager gives the activation back to the window the box belonged to;
     // without one (a kiosk session) the window would stay inactive until the next click, which
@@ -31,10 +54,6 @@ void QtBackend::showMessage(Window* owner, std::string_view text) {
     // The owner may have been closed meanwhile.
     if (parent && parent->isVisible() && !parent->isActiveWindow())
         parent->activateWindow();
-    // Each box left pictures in the toolkit's picture cache that no later box used: on X11
-    // about 1.5 KB a box, still rising after 10,000 boxes. They go with the box; what the
-    // windows still show is drawn again when next needed.
-    QPixmapCache::clear();
 }
 
 void QtBackend::beep() {

@@ -238,11 +238,12 @@ random_action() {
 }
 
 # Closes what covers the main window and gives the focus back to it. Returns 1 when something
-# stays open. First by keys (Return for a message box, any key for the about window); where the
-# window did not get the focus (wine may keep it on the main window), by the mouse: a click on
-# the message box's button, centred at the bottom (wine) or at the right (Qt), or anywhere in
-# the about window. A window may close on its own between the look and the action, so each
-# round looks again.
+# stays open. A message box: first a click on its OK button where this backend puts it
+# (MESSAGE_OK), then Return, then a click where the other backend puts it; a Return sent while
+# a loaded machine is still showing the box can go unanswered, and each miss costs a round. The
+# about window: a key, then a click anywhere in it (wine may keep the focus on the main
+# window). A window may close on its own between the look and the action, so each round looks
+# again.
 declare -A SEEN_MESSAGES=()
 dismiss_windows() {
     local round id ids WIDTH HEIGHT
@@ -260,10 +261,16 @@ dismiss_windows() {
                     SEEN_MESSAGES[$id]=1
                     STAT[messages]=$((STAT[messages] + 1))
                 fi
-                case $((round % 3)) in
-                1) x11_xdo windowfocus "$id" key --delay 5 Return ;;
-                2) x11_xdo mousemove --window "$id" $((WIDTH / 2)) $((HEIGHT - 22)) click --delay 10 1 ;;
-                0) x11_xdo mousemove --window "$id" $((WIDTH - 50)) $((HEIGHT - 25)) click --delay 10 1 ;;
+                case "$((round % 3))$MESSAGE_OK" in
+                1centre | 0right)
+                    x11_xdo mousemove --window "$id" $((WIDTH / 2)) $((HEIGHT - 22)) \
+                        click --delay 10 1
+                    ;;
+                1right | 0centre)
+                    x11_xdo mousemove --window "$id" $((WIDTH - 50)) $((HEIGHT - 25)) \
+                        click --delay 10 1
+                    ;;
+                *) x11_xdo windowfocus "$id" key --delay 5 Return ;;
                 esac
                 ;;
             "$kAboutTitle")

@@ -6,6 +6,8 @@
 #   backend_stop                             ends what backend_start set up besides the program
 #   MENU_EDIT                                where the Edit menu's title lies ("x y", layout units)
 #   MENU_ITEM_X, MENU_ITEM_Y[name]           where the Edit menu's items lie once it is open
+#   MESSAGE_OK                               where a message box's OK button lies: "right"
+#                                            (Qt, 50 px in from the right) or "centre" (wine)
 #
 # Menu positions are relative to the form's content area (the menu bar lies above it, hence the
 # negative y); they follow the toolkit's default fonts on a 96 dpi Xvfb.
@@ -23,6 +25,7 @@ backend_start() {
         exe="$build/app/vardelume"
         [ -x "$exe" ] || { echo "no program at $exe (build target Vardelume)" >&2; return 1; }
         MENU_EDIT="56 -10"
+        MESSAGE_OK=right
         MENU_ITEM_X=100
         MENU_ITEM_Y=([undo]=10 [cut]=34 [copy]=56 [paste]=78 [clear]=100 [about]=122)
         QT_QPA_PLATFORM=xcb "$exe" >"$log" 2>&1 &
@@ -32,6 +35,7 @@ backend_start() {
         exe="$build/app/Vardelume.exe"
         [ -f "$exe" ] || { echo "no program at $exe (build target Vardelume)" >&2; return 1; }
         MENU_EDIT="50 -10"
+        MESSAGE_OK=centre
         MENU_ITEM_X=77
         MENU_ITEM_Y=([undo]=10 [cut]=36 [copy]=55 [paste]=74 [clear]=93 [about]=112)
         # A prefix of the soak's own: wine's clipboard and focus live in the prefix's desktop
