@@ -11,15 +11,18 @@ namespace gui::qt {
 namespace {
 constexpr int kUnlimited = 32767; // QLineEdit's own default
 
-// A field holds one line. Text pasted or dropped into it keeps what comes before its first line
-// feed (and a carriage return just before it), as a native single-line edit control does. The
-// edit's own insert keeps line breaks, so what it inserted from the first break up to the cursor
-// (the end of the insertion) is taken out again.
+// A field holds one line of text. Text pasted or dropped into it keeps what comes before its
+// first line feed (and a carriage return just before it) or its first NUL, as a native
+// single-line edit control does: its text is one C string. The edit's own insert keeps both, so
+// what it inserted from there up to the cursor (the end of the insertion) is taken out again.
 void KeepFirstLineOfInsertion(QLineEdit& edit) {
     const QString text = edit.text();
     qsizetype lineBreak = text.indexOf(QLatin1Char('\n'));
     if (lineBreak > 0 && text[lineBreak - 1] == QLatin1Char('\r'))
         --lineBreak;
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0 && (lineBreak < 0 || nul < lineBreak))
+        lineBreak = nul;
     const qsizetype insertionEnd = edit.cursorPosition();
     if (lineBreak < 0 || insertionEnd <= lineBreak)
         return;

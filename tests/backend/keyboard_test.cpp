@@ -155,17 +155,16 @@ TEST_F(BackendTest, MaskTakesDigitsAndLengthLimitsTypingAndPasting) {
     EXPECT_EQ(drive::MaxLength(w.area()), 0);
 
     // Pasted text skips the key handler and the mask, not the length limit, and a field keeps
-    // only the pasted text's first line.
+    // only the pasted text's first line, up to a NUL.
+    constexpr std::string_view kEightNulNine("8\0009", 3);
     struct Paste {
         gui::Control* control;
         std::string_view clipboard;
         std::string_view text;
     };
-    const Paste pastes[] = {{&w.field(), "abcdefgh", "abcdef"},
-                            {&w.count(), "abcdefgh", "abcde"},
-                            {&w.field(), "12\r\n34", "12"},
-                            {&w.field(), "5\n6", "5"},
-                            {&w.count(), "\r\n7", ""}};
+    const Paste pastes[] = {{&w.field(), "abcdefgh", "abcdef"}, {&w.count(), "abcdefgh", "abcde"},
+                            {&w.field(), "12\r\n34", "12"},     {&w.field(), "5\n6", "5"},
+                            {&w.count(), "\r\n7", ""},          {&w.field(), kEightNulNine, "8"}};
     for (const Paste& paste : pastes) {
         SCOPED_TRACE(std::string(paste.control->Name()) + " <- " + std::string(paste.clipboard));
         paste.control->SetText("");
