@@ -6,6 +6,7 @@
 // [x] oleacc.dll from System32 only, loaded on the first question
 
 #include "win32_accessible.h"
+#include "win32_accessible_object.h"
 
 #include "gui/accessibility.h"
 #include "gui/window.h"
@@ -14,7 +15,6 @@
 #include "win32_scoped.h"
 #include "win32_window.h"
 
-#include <atomic>
 #include <string>
 #include <utility>
 
@@ -48,17 +48,6 @@ long ToMsaaRole(AccessibleRole role) {
     return ROLE_SYSTEM_GRAPHIC;
 }
 
-bool IsSelf(const VARIANT& child) {
-    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
-}
-
-HRESULT AsBstr(const std::wstring& text, BSTR* out) {
-    if (!out)
-        return E_POINTER;
-    *out = ::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
-    return *out ? S_OK : E_OUTOFMEMORY;
-}
-
 // What the layer decides about one control, read when the object is asked for: the object is
 // made anew for every request, and nothing here outlives the control's window in use.
 struct Facts {
@@ -69,56 +58,15 @@ struct Facts {
     bool pressable = false;
 };
 
-// COM interfaces have no virtual destructor: the object is deleted only by its own Release.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-class ControlAccessible final : public IAccessible {
+class ControlAccessible final : public WrappedAccessible {
   public:
-    ControlAccessible(Facts facts, IAccessible* inner) : facts_(std::move(facts)), inner_(inner) {
-        inner_->AddRef();
-    }
-    ControlAccessible(const ControlAccessible&) = delete;
-    ControlAccessible& operator=(const ControlAccessible&) = delete;
-
-    // IUnknown
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
-        if (!out)
-            return E_POINTER;
-        if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
-            *out = static_cast<IAccessible*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
-    // IDispatch: clients of IAccessible call its methods directly.
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-        if (count)
-            *count = 0;
-        return count ? S_OK : E_POINTER;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                     UINT*) override {
-        return E_NOTIMPL;
-    }
+    ControlAccessible(Facts facts, IAccessible* inner)
+        : WrappedAccessible(inner), facts_(std::move(facts)) {}
 
     // What the layer decides.
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
         if (!IsSelf(child))
-            return inner_->get_accRole(child, role);
+            return inner().get_accRole(child, role);
         if (!role)
             return E_POINTER;
         role->vt = VT_I4;
@@ -127,13 +75,13 @@ class ControlAccessible final : public IAccessible {
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
         if (!IsSelf(child) || facts_.name.empty())
-            return inner_->get_accName(child, name);
+            return inner().get_accName(child, name);
         return AsBstr(facts_.name, name);
     }
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
         const AccessibilityApi& api = OleaccApi();
         if (!facts_.group || !api.objectFromWindow)
-            return inner_->get_accParent(parent);
+            return inner().get_accParent(parent);
         if (!parent)
             return E_POINTER;
         return api.objectFromWindow(facts_.group, static_cast<DWORD>(OBJID_CLIENT),
@@ -141,74 +89,20 @@ class ControlAccessible final : public IAccessible {
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* out) override {
         if (!IsSelf(child) || !facts_.pressable)
-            return inner_->get_accDefaultAction(child, out);
+            return inner().get_accDefaultAction(child, out);
         return AsBstr(L"Press", out);
     }
     // The press waits for the message loop: the assistive program's call must not wait for
     // the modal box the press may open.
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
         if (!IsSelf(child) || !facts_.pressable)
-            return inner_->accDoDefaultAction(child);
+            return inner().accDoDefaultAction(child);
         return ::PostMessageW(facts_.hwnd, kMsgAssistantPress, 0, 0) ? S_OK : E_FAIL;
     }
 
-    // The rest as the window's own object says.
-    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
-        return inner_->get_accChildCount(count);
-    }
-    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
-        return inner_->get_accChild(child, out);
-    }
-    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* out) override {
-        return inner_->get_accValue(child, out);
-    }
-    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* out) override {
-        return inner_->get_accDescription(child, out);
-    }
-    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* out) override {
-        return inner_->get_accState(child, out);
-    }
-    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* out) override {
-        return inner_->get_accHelp(child, out);
-    }
-    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
-        return inner_->get_accHelpTopic(file, child, topic);
-    }
-    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* out) override {
-        return inner_->get_accKeyboardShortcut(child, out);
-    }
-    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* out) override {
-        return inner_->get_accFocus(out);
-    }
-    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* out) override {
-        return inner_->get_accSelection(out);
-    }
-    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
-        return inner_->accSelect(flags, child);
-    }
-    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
-                                          VARIANT child) override {
-        return inner_->accLocation(left, top, width, height, child);
-    }
-    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
-        return inner_->accNavigate(direction, start, end);
-    }
-    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* out) override {
-        return inner_->accHitTest(x, y, out);
-    }
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
-        return inner_->put_accValue(child, value);
-    }
-
   private:
-    ~ControlAccessible() { inner_->Release(); }
-
     Facts facts_;
-    IAccessible* inner_;
-    std::atomic<ULONG> references_{1};
 };
-#pragma GCC diagnostic pop
 
 } // namespace
 

@@ -4,10 +4,10 @@
 // [x] place, focus, parent and navigation from the system's object for any window
 
 #include "win32_accessible.h"
+#include "win32_accessible_object.h"
 #include "win32_scoped.h"
 #include "win32_text_view.h"
 
-#include <atomic>
 #include <climits>
 #include <string>
 
@@ -46,64 +46,11 @@ std::wstring CaptionAbove(HWND view) {
     return best ? WindowText(best) : std::wstring();
 }
 
-HRESULT AsBstr(const std::wstring& text, BSTR* out) {
-    if (!out)
-        return E_POINTER;
-    *out = ::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
-    return *out ? S_OK : E_OUTOFMEMORY;
-}
-
-bool IsSelf(const VARIANT& child) {
-    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
-}
-
-// COM interfaces have no virtual destructor: the object is deleted only by its own Release.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 // The system's object for a plain window knows the view's place, focus, parent and siblings;
 // what makes it text (role, value, name, read-only) is answered here.
-class Accessible final : public IAccessible {
+class Accessible final : public WrappedAccessible {
   public:
-    Accessible(HWND view, IAccessible* standard) : view_(view), standard_(standard) {
-        standard_->AddRef();
-    }
-    Accessible(const Accessible&) = delete;
-    Accessible& operator=(const Accessible&) = delete;
-
-    // IUnknown
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
-        if (!out)
-            return E_POINTER;
-        if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
-            *out = static_cast<IAccessible*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
-    // IDispatch: clients of IAccessible call its methods directly.
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-        if (count)
-            *count = 0;
-        return count ? S_OK : E_POINTER;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                     UINT*) override {
-        return E_NOTIMPL;
-    }
+    Accessible(HWND view, IAccessible* standard) : WrappedAccessible(standard), view_(view) {}
 
     // What makes the view text.
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
@@ -132,7 +79,7 @@ class Accessible final : public IAccessible {
         return AsBstr(caption, name);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-        const HRESULT hr = standard_->get_accState(child, state);
+        const HRESULT hr = inner().get_accState(child, state);
         if (SUCCEEDED(hr) && state->vt == VT_I4 && IsSelf(child) &&
             (::GetWindowLongPtrW(view_, GWL_STYLE) & ES_READONLY))
             state->lVal |= STATE_SYSTEM_READONLY;
@@ -144,62 +91,12 @@ class Accessible final : public IAccessible {
         *count = 0; // the text has no parts of its own
         return S_OK;
     }
-
-    // The rest as for any window.
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
-        return standard_->get_accParent(parent);
-    }
-    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
-        return standard_->get_accChild(child, out);
-    }
-    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* out) override {
-        return standard_->get_accDescription(child, out);
-    }
-    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* out) override {
-        return standard_->get_accHelp(child, out);
-    }
-    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
-        return standard_->get_accHelpTopic(file, child, topic);
-    }
-    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* out) override {
-        return standard_->get_accKeyboardShortcut(child, out);
-    }
-    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* out) override {
-        return standard_->get_accFocus(out);
-    }
-    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* out) override {
-        return standard_->get_accSelection(out);
-    }
-    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* out) override {
-        return standard_->get_accDefaultAction(child, out);
-    }
-    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
-        return standard_->accSelect(flags, child);
-    }
-    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
-                                          VARIANT child) override {
-        return standard_->accLocation(left, top, width, height, child);
-    }
-    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
-        return standard_->accNavigate(direction, start, end);
-    }
-    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* out) override {
-        return standard_->accHitTest(x, y, out);
-    }
-    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
-        return standard_->accDoDefaultAction(child);
-    }
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
+    // The value is the program's to set.
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
   private:
-    ~Accessible() { standard_->Release(); }
-
     HWND view_;
-    IAccessible* standard_;
-    std::atomic<ULONG> references_{1};
 };
-#pragma GCC diagnostic pop
 } // namespace
 
 LRESULT TextViewAccessibleObject(HWND hwnd, WPARAM wp, LPARAM lp) {
