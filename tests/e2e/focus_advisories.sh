@@ -23,7 +23,6 @@ windows=""
 
 readonly kMain="Random Number Generator"
 readonly kMessage="Vardelume"
-readonly kNothing="<nothing copied>"
 # Layout points (the middle of each control) in the form's units.
 readonly kCalculate="75 500"
 readonly kLow="140 254"
@@ -65,24 +64,6 @@ click() {
     x11_click "$main" $1
 }
 
-# Waits for the clipboard to change from the marker put there before KEYS were pressed.
-copied_by() {
-    local text tries=0
-    x11_set_clipboard "$kNothing"
-    # shellcheck disable=SC2086 # one word per key
-    xdotool key --delay 40 $1
-    while :; do
-        text=$(x11_clipboard)
-        if [ "$text" != "$kNothing" ] || [ $tries -ge 40 ]; then
-            break
-        fi
-        sleep 0.05
-        tries=$((tries + 1))
-    done
-    [ "$text" != "$kNothing" ] || text=""
-    printf '%s' "$text" | tr -d '\r'
-}
-
 # Calculate, then the advisory that answers it, dismissed with Return where the keyboard focus
 # is. Ctrl+C copies a box's title, text and button where the box offers it (the Windows box
 # does; the Qt box on X11 copies nothing): the text is checked where it can be read, and the
@@ -92,7 +73,7 @@ expect_advisory() {
     click "$kCalculate"
     x11_wait_window "$kMessage" 10 >/dev/null || fail "no advisory after Calculate (expected \"$want\")"
     sleep 0.2
-    copied=$(copied_by ctrl+c)
+    copied=$(x11_copied_by ctrl+c)
     if [ -n "$copied" ]; then
         printf '%s\n' "$copied" | grep -qxF "$want" ||
             fail "the advisory says \"$(printf '%s' "$copied" | sed -n 4p)\", expected \"$want\""
@@ -106,7 +87,7 @@ expect_advisory() {
 # The focused field's whole text: Tab and Shift+Tab come back to it with its text selected.
 expect_focused_text() {
     local what=$1 want=$2 got
-    got=$(copied_by "Tab shift+Tab ctrl+c")
+    got=$(x11_copied_by "Tab shift+Tab ctrl+c")
     [ "$got" = "$want" ] || fail "$what holds \"$got\", expected \"$want\""
     pass "$what holds \"$want\""
 }

@@ -13,7 +13,6 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 readonly kMain="Random Number Generator"
 readonly kAbout="Untitled"
 readonly kMessage="Vardelume"
-readonly kNothing="<nothing copied>"
 
 # Layout points (the centre of each control) in the form's units.
 readonly kCalculate="75 500"
@@ -47,25 +46,13 @@ pass() { echo "ok   $*"; }
 
 # The text of the focused control, all of it, through the clipboard: selected with Ctrl+A in the
 # output area, and in an entry field (which refuses Ctrl+A) by Tab and Shift+Tab, which come back
-# to it with its whole text selected. The copy reaches the clipboard asynchronously, so the
-# marker put there first is waited away.
+# to it with its whole text selected.
 copy_focused() {
-    local text tries=0 select=${1:-field}
-    x11_set_clipboard "$kNothing"
-    if [ "$select" = area ]; then
-        xdotool key ctrl+a ctrl+c
+    if [ "${1:-field}" = area ]; then
+        x11_copied_by "ctrl+a ctrl+c"
     else
-        xdotool key Tab shift+Tab ctrl+c
+        x11_copied_by "Tab shift+Tab ctrl+c"
     fi
-    while :; do
-        text=$(x11_clipboard)
-        if [ "$text" != "$kNothing" ] || [ $tries -ge 40 ]; then
-            break
-        fi
-        sleep 0.05
-        tries=$((tries + 1))
-    done
-    printf '%s' "$text" | tr -d '\r'
 }
 
 # POINT is "x y": left unquoted, it gives x11_click its two arguments.

@@ -13,6 +13,7 @@
 #   x11_focus WIN               gives WIN the X input focus (there is no window manager)
 #   x11_clipboard               prints the clipboard's text ("" when nobody owns it)
 #   x11_set_clipboard TEXT      puts TEXT on the clipboard (xclip keeps serving it)
+#   x11_copied_by KEYS          presses KEYS (xdotool key names) and prints what they copied
 #   x11_xdo_start, x11_xdo_stop one xdotool that takes commands through a pipe (fast); start
 #                               it after the program under test, which would inherit the pipe
 #   x11_xdo COMMAND...          an xdotool command, through the pipe when it runs
@@ -150,6 +151,21 @@ x11_set_clipboard() {
     else
         printf '%s' "$1" | xclip -i -selection clipboard >/dev/null 2>&1
     fi
+}
+
+# The copy reaches the clipboard asynchronously: a marker put there first is waited away. Prints
+# the copied text without carriage returns, or nothing when the keys copied nothing in 2 s.
+x11_copied_by() {
+    local marker="<nothing copied>" text tries=0
+    x11_set_clipboard "$marker"
+    # shellcheck disable=SC2086 # one word per key
+    xdotool key --delay 40 $1
+    while text=$(x11_clipboard) && [ "$text" = "$marker" ] && [ $tries -lt 40 ]; do
+        sleep 0.05
+        tries=$((tries + 1))
+    done
+    [ "$text" != "$marker" ] || text=""
+    printf '%s' "$text" | tr -d '\r'
 }
 
 # One xdotool for many commands, read from a pipe: each xdotool process costs a new X

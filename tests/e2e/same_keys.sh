@@ -36,14 +36,7 @@ fail() {
 
 # The field's whole text: Tab and Shift+Tab come back to it with its text selected.
 field_text() {
-    local tries=0 text
-    x11_set_clipboard "<nothing>"
-    xdotool key --delay 40 Tab shift+Tab ctrl+c
-    while text=$(x11_clipboard) && [ "$text" = "<nothing>" ] && [ $tries -lt 40 ]; do
-        sleep 0.05
-        tries=$((tries + 1))
-    done
-    printf '%s' "$text" | tr -d '\r'
+    x11_copied_by "Tab shift+Tab ctrl+c"
 }
 
 # Types the keys into each field, emptied first; prints "FIELD=TEXT" lines.
