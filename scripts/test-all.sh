@@ -16,7 +16,7 @@ step() {
 }
 
 # A bus daemon that a test started and left behind would outlive the run; none may.
-bus_daemons() { pgrep -x 'dbus-daemon|dbus-launch' | sort; }
+bus_daemons() { { pgrep -x dbus-daemon; pgrep -x dbus-launch; } | sort; }
 buses_before=$(bus_daemons || true)
 
 step "Installing what the build and the tests need"
