@@ -8,7 +8,9 @@
 // Each input starts from the state of a freshly started main window. Building the windows anew
 // for every input would cost more than the input's actions, so the form is put back instead
 // (Clear, the credit shown, the about window hidden with its hand-over pending); that the
-// result reads exactly as a fresh window does is checked at the start of every input.
+// result reads exactly as a fresh window does is checked at the start of every input. Most
+// inputs run with painting held (paint_hold.h), and the details of a broken invariant are
+// written only when one breaks.
 
 #include "app/about_wnd.h"
 #include "app/startup.h"
@@ -20,6 +22,7 @@
 #include "form_performer.h"
 #include "form_state.h"
 #include "forwarding_backend.h"
+#include "paint_hold.h"
 
 #include "gui/application.h"
 #include "gui/backend.h"
@@ -38,7 +41,15 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define FUZZ_FORM_LEAK_CHECKS 1
+#endif
+#endif
 
 namespace {
 
@@ -52,6 +63,10 @@ using vardelume::Window1;
 __extension__ typedef __int128 Int128;
 
 constexpr std::size_t kActionsPerInput = 48;
+// One input in this many is drawn (paint_hold.h).
+constexpr std::uint64_t kInputsPerPaintedInput = 16;
+// How often the leak checker looks at the whole heap (see CheckForLeaks).
+constexpr std::uint64_t kInputsPerLeakCheck = 256;
 // Every input draws the same numbers from the same actions.
 constexpr std::uint64_t kSeed = 20261214;
 
@@ -80,9 +95,20 @@ std::vector<std::string>& Trace() {
     std::abort();
 }
 
-void Check(bool holds, std::string_view what, std::string_view detail = {}) {
+void Check(bool holds, std::string_view what) {
     if (!holds)
-        Fail(what, detail);
+        Fail(what);
+}
+
+// The detail is a name, or a function that writes it: most details cost more to write than the
+// check itself, and the checks run after every action, so they are written only for a failure.
+template <class Detail> void Check(bool holds, std::string_view what, Detail&& detail) {
+    if (holds)
+        return;
+    if constexpr (std::is_invocable_v<Detail>)
+        Fail(what, std::string(detail()));
+    else
+        Fail(what, std::string_view(detail));
 }
 
 bool IsKnownMessage(std::string_view text) {
@@ -101,9 +127,9 @@ class WatchedBackend final : public vardelume::testing::ForwardingBackend {
 
     void showMessage(gui::Window* owner, std::string_view text) override {
         Check(IsKnownMessage(text), "a message box shows a text of no advisory and no citation",
-              Printable(text));
+              [&] { return Printable(text); });
         Check(boxesExpected, "a message box opens during an action that shows none",
-              Printable(text));
+              [&] { return Printable(text); });
         ForwardingBackend::showMessage(owner, text);
     }
 };
@@ -162,10 +188,10 @@ std::vector<std::string_view> OutputLines(std::string_view text) {
     while (!text.empty()) {
         const std::size_t end = text.find("\r\n");
         Check(end != std::string_view::npos, "the output area holds a partial line",
-              Printable(text.substr(0, 80)));
+              [&] { return Printable(text.substr(0, 80)); });
         const std::string_view line = text.substr(0, end);
         Check(line.find_first_of("\r\n") == std::string_view::npos,
-              "the output area holds a bare line break", Printable(line));
+              "the output area holds a bare line break", [&] { return Printable(line); });
         lines.push_back(line);
         text.remove_prefix(end + 2);
     }
@@ -247,12 +273,13 @@ void Session::CheckInvariants() {
     Check(CountOpen<Window1>() == 1, "the main window is not open exactly once");
     Check(CountOpen<AboutWnd>() <= 1, "more than one about window is open");
     Check(IsUniformShape(form_) || IsGaussianShape(form_), "the form is in neither of its shapes",
-          Describe(form_));
+          [&] { return Describe(form_); });
 
     const std::string output = form_.RandomFld().Text();
     const std::vector<std::string_view> lines = OutputLines(output);
     Check(lines.empty() || drawn_.kind != Drawn::Kind::Nothing,
-          "the output area holds lines that no Calculate drew", Printable(output.substr(0, 80)));
+          "the output area holds lines that no Calculate drew",
+          [&] { return Printable(output.substr(0, 80)); });
     for (std::string_view line : lines) {
         if (drawn_.kind == Drawn::Kind::Uniform && !IsUniformLine(line, drawn_)) {
             Fail("a line is no whole number within the run's bounds",
@@ -273,7 +300,7 @@ void Session::CheckInvariants() {
               "an entry field lost its length limit", limit.field.Name());
         const std::string text = limit.field.Text();
         Check(CodePoints(text) <= limit.characters, "an entry field exceeds its length limit",
-              limit.field.Name() + " '" + Printable(text) + "'");
+              [&] { return limit.field.Name() + " '" + Printable(text) + "'"; });
     }
 }
 
@@ -322,7 +349,8 @@ bool Session::Act(const Action& a) {
     case Kind::Count:
         Carry(a);
         Check(form_.repsFld().Text() == std::to_string(a.a),
-              "typed digits do not replace the selected count", Printable(form_.repsFld().Text()));
+              "typed digits do not replace the selected count",
+              [&] { return Printable(form_.repsFld().Text()); });
         break;
     case Kind::Bounds: {
         const bool shown = form_.LowFld().Visible();
@@ -330,7 +358,8 @@ bool Session::Act(const Action& a) {
         if (shown) {
             Check(form_.LowFld().Text() == std::to_string(a.a) &&
                       form_.HighFld().Text() == std::to_string(a.b),
-                  "typed digits do not replace the selected bounds", Describe(form_));
+                  "typed digits do not replace the selected bounds",
+                  [&] { return Describe(form_); });
         }
         break;
     }
@@ -352,10 +381,11 @@ bool Session::Act(const Action& a) {
         if (!form_.Active())
             break;
         Check(IsUniformShape(form_) && form_.repsFld().Text() == "1",
-              "an activation does not give the uniform shape with a count of 1", Describe(form_));
+              "an activation does not give the uniform shape with a count of 1",
+              [&] { return Describe(form_); });
         Check(form_.RandomFld().Text() == output, "an activation changes the drawn numbers");
         Check(FocusName(form_) == "LowFld", "an activation does not focus the low field",
-              FocusName(form_));
+              [&] { return FocusName(form_); });
         break;
     }
     case Kind::About:
@@ -434,7 +464,7 @@ void Session::Calculate(const Action& action) {
     Trace().push_back("#   with btn=" + std::to_string(kind) + " low='" + Printable(low) +
                       "' high='" + Printable(high) + "' count='" + Printable(countText) + "'");
     Check(performer_.LinesDue() == count, "the planner and these rules disagree on the count",
-          std::to_string(performer_.LinesDue()) + " / " + std::to_string(count));
+          [&] { return std::to_string(performer_.LinesDue()) + " / " + std::to_string(count); });
 
     const long beeps = gui::BeepCount();
     watched->boxesExpected = true;
@@ -448,7 +478,7 @@ void Session::Calculate(const Action& action) {
     if (advisory) {
         Check(boxes == std::vector<std::string>{std::string(*advisory)},
               "Calculate does not show the one advisory due",
-              std::string(*advisory) + " / shown " + std::to_string(boxes.size()));
+              [&] { return std::string(*advisory) + " / shown " + std::to_string(boxes.size()); });
         Check(gui::BeepCount() == beeps + (kind == 0 ? 0 : 1),
               "an advisory does not come with its beep");
         Check(form_.RandomFld().Text().empty(), "the output area is not empty after an advisory");
@@ -462,7 +492,7 @@ void Session::Calculate(const Action& action) {
     const std::string output = form_.RandomFld().Text();
     const std::size_t lines = OutputLines(output).size();
     Check(static_cast<std::int64_t>(lines) == count, "Calculate does not draw the count asked for",
-          std::to_string(lines) + " lines for count " + std::to_string(count));
+          [&] { return std::to_string(lines) + " lines for count " + std::to_string(count); });
 }
 
 void Session::Citation(const Action& action) {
@@ -475,10 +505,10 @@ void Session::Citation(const Action& action) {
 void Session::ClickRadio(const Action& action, bool gaussian) {
     Carry(action);
     Check(gaussian ? IsGaussianShape(form_) : IsUniformShape(form_),
-          "a distribution button does not give its shape", Describe(form_));
+          "a distribution button does not give its shape", [&] { return Describe(form_); });
     Check(form_.LowFld().Text().empty() && form_.HighFld().Text().empty() &&
               form_.RandomFld().Text().empty() && form_.repsFld().Text() == "1",
-          "a distribution button does not start a fresh request", Describe(form_));
+          "a distribution button does not start a fresh request", [&] { return Describe(form_); });
     const std::string focus = FocusName(form_);
     Check(focus == (gaussian ? "repsFld" : "LowFld"),
           "a distribution button moves the focus elsewhere", focus);
@@ -486,12 +516,13 @@ void Session::ClickRadio(const Action& action, bool gaussian) {
 
 void Session::Clear(const Action& action) {
     Carry(action);
-    Check(IsUniformShape(form_), "Clear does not give the uniform shape", Describe(form_));
+    Check(IsUniformShape(form_), "Clear does not give the uniform shape",
+          [&] { return Describe(form_); });
     Check(form_.LowFld().Text().empty() && form_.HighFld().Text().empty() &&
               form_.RandomFld().Text().empty() && form_.repsFld().Text() == "1",
-          "Clear does not reset the fields", Describe(form_));
+          "Clear does not reset the fields", [&] { return Describe(form_); });
     Check(FocusName(form_) == "LowFld", "Clear does not put the focus in the low field",
-          FocusName(form_));
+          [&] { return FocusName(form_); });
 }
 
 // Any control, as the pointer finds it; controls that run no handler of the program's change
@@ -531,7 +562,7 @@ void Session::CopyOutput(const Action& action) {
     if (copied.size() + 2 == output.size())
         copied += "\r\n";
     Check(copied == output, "copying the output area does not give the drawn lines",
-          Printable(copied.substr(0, 80)));
+          [&] { return Printable(copied.substr(0, 80)); });
 }
 
 // ---- the form each input starts from
@@ -554,6 +585,24 @@ std::vector<std::string>& FreshState() {
 }
 
 bool runningInput = false;
+std::uint64_t inputsRun = 0;
+
+// The leak checker runs over the whole heap every kInputsPerLeakCheck inputs and once more at the
+// end. The fuzzer's own check after each input is left off (run with -detect_leaks=0): it runs an
+// input a second time and then scans the heap whenever the input allocated more than it freed,
+// and the toolkit frees some of its bookkeeping only later (a window's activation leaves a
+// connection that a later one frees), so every input that moved the activation between windows
+// paid for a second run and a heap scan.
+// A leak found here is reported with the allocation's stack, as the fuzzer's check would.
+void CheckForLeaks() {
+#ifdef FUZZ_FORM_LEAK_CHECKS
+    if (__lsan_do_recoverable_leak_check() != 0) {
+        std::fprintf(stderr, "\nfuzz_form: memory leaked within the last %llu inputs (above)\n",
+                     static_cast<unsigned long long>(kInputsPerLeakCheck));
+        std::abort();
+    }
+#endif
+}
 
 // The windows stay open from one input to the next. Destroyed at exit, they would go after some
 // of the toolkit's own globals that their widgets still need; so once the fuzzer is done the
@@ -562,6 +611,7 @@ bool runningInput = false;
 void EndWithoutTeardown() {
     if (runningInput)
         return;
+    CheckForLeaks();
     std::fflush(nullptr);
     std::_Exit(0);
 }
@@ -613,7 +663,7 @@ Window1& StartingForm() {
         const std::string now = i < state.size() ? state[i] : "(nothing)";
         const std::string fresh = i < FreshState().size() ? FreshState()[i] : "(nothing)";
         Check(now == fresh, "the form put back does not read as a fresh one",
-              "now: " + now + "\n  fresh: " + fresh);
+              [&] { return "now: " + now + "\n  fresh: " + fresh; });
     }
     return *form;
 }
@@ -640,6 +690,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Trace().clear();
+    fuzz_form::SetPaintingHeld(inputsRun++ % kInputsPerPaintedInput != 0);
     Window1& form = StartingForm();
     runningInput = true;
     Session session(form);
@@ -651,5 +702,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     runningInput = false;
     PutBack();
+    if (inputsRun % kInputsPerLeakCheck == 0)
+        CheckForLeaks();
     return 0;
 }

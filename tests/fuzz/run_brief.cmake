@@ -1,5 +1,5 @@
 # Runs a fuzzer briefly: cmake -DFUZZER=<exe> -DWORK_DIR=<dir> [-DSCRIPTS=<dir> -DENCODER=<exe>]
-#     -P run_brief.cmake
+#     [-DFUZZER_OPTIONS=<options separated by ;>] -P run_brief.cmake
 # The working corpus is emptied first, so every run starts from nothing but the seeds: the
 # scripts of SCRIPTS, turned into inputs by ENCODER, each of which runs before the fuzzing does.
 # Crash inputs land in WORK_DIR.
@@ -15,7 +15,7 @@ if(SCRIPTS)
     set(seeds "${WORK_DIR}/seeds")
 endif()
 execute_process(
-    COMMAND "${FUZZER}" -max_total_time=10 -runs=1000000 -print_final_stats=1
+    COMMAND "${FUZZER}" -max_total_time=10 -runs=1000000 -print_final_stats=1 ${FUZZER_OPTIONS}
             "-artifact_prefix=${WORK_DIR}/" "${WORK_DIR}/corpus" ${seeds}
     RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
