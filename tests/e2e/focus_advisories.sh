@@ -207,15 +207,8 @@ xdotool key Tab
 expect_focused_text "the high field" 9
 pass "the click that activated the window put the focus where it was aimed"
 
-x11_focus "$main"
-xdotool key ctrl+q
-for _ in $(seq 1 200); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program is still running 10 s after Ctrl+Q"
-rc=0
-wait "$app_pid" || rc=$?
+x11_quit "$main" "$app_pid" 10
+[ -n "$X11_EXIT_CODE" ] || fail "the program is still running 10 s after Ctrl+Q"
 app_pid=""
-[ "$rc" -eq 0 ] || fail "the program ended with exit code $rc after Ctrl+Q"
+[ "$X11_EXIT_CODE" -eq 0 ] || fail "the program ended with exit code $X11_EXIT_CODE after Ctrl+Q"
 pass "Ctrl+Q ended the program with exit code 0"

@@ -11,6 +11,9 @@
 #   x11_content_origin WIN      sets X11_ORIGIN_X/Y: where layout unit 0,0 of WIN lies in it
 #   x11_click WIN X Y           moves the pointer to layout point X,Y of WIN and clicks
 #   x11_focus WIN               gives WIN the X input focus (there is no window manager)
+#   x11_quit WIN PID SECS       presses Ctrl+Q in WIN and waits up to SECS for the program PID
+#                               (a child of the caller) to end; sets X11_EXIT_CODE, empty when
+#                               it is still running
 #   x11_clipboard               prints the clipboard's text ("" when nobody owns it)
 #   x11_set_clipboard TEXT      puts TEXT on the clipboard (xclip keeps serving it)
 #   x11_copied_by KEYS          presses KEYS (xdotool key names) and prints what they copied
@@ -137,6 +140,20 @@ x11_focus() {
     else
         xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
     fi
+}
+
+x11_quit() {
+    local win=$1 pid=$2 seconds=$3 end
+    X11_EXIT_CODE=""
+    x11_focus "$win"
+    xdotool key ctrl+q
+    end=$(($(x11_now_ms) + seconds * 1000))
+    while kill -0 "$pid" 2>/dev/null && [ "$(x11_now_ms)" -lt "$end" ]; do
+        sleep 0.05
+    done
+    kill -0 "$pid" 2>/dev/null && return 0
+    X11_EXIT_CODE=0
+    wait "$pid" || X11_EXIT_CODE=$?
 }
 
 x11_clipboard() {
