@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build_packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev python3 strace
+    cmake ninja-build g++ clang-19 libclang-rt-19-dev python3 strace
     libgtest-dev libgmock-dev googletest libbenchmark-dev libpcg-cpp-dev
     qt6-base-dev libgl-dev
     mingw-w64 g++-mingw-w64-x86-64-posix
