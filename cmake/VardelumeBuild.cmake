@@ -83,6 +83,12 @@ function(vardelume_add_test name)
     if(ARG_PROPERTIES)
         set_tests_properties(${entries} PROPERTIES ${ARG_PROPERTIES})
     endif()
+    # Under wine, windows of every test share the prefix's one desktop and its keyboard focus:
+    # the tests that make windows take it one at a time. (Qt's offscreen platform keeps each
+    # process to itself.)
+    if(CMAKE_CROSSCOMPILING AND gui_driver IN_LIST ARG_LIBS)
+        set_tests_properties(${entries} PROPERTIES RESOURCE_LOCK wine_desktop)
+    endif()
     if(ARG_SHARDS GREATER 1)
         foreach(shard RANGE ${last})
             set_property(TEST ${name}_${shard} APPEND PROPERTY ENVIRONMENT

@@ -67,7 +67,7 @@ const KeyRow kKeys[] = {
     {"Arabic-Indic digit", Type(U'\u0663'), "12", "12", 1},
 };
 
-const char* const kFields[] = {"LowFld", "HighFld", "repsFld"};
+const char* const kEntryFields[] = {"LowFld", "HighFld", "repsFld"};
 
 class KeyTableTest : public MainWindowTest {
   protected:
@@ -81,7 +81,7 @@ class KeyTableTest : public MainWindowTest {
 };
 
 TEST_F(KeyTableTest, EveryKeyInEveryField) {
-    for (const char* name : kFields) {
+    for (const char* name : kEntryFields) {
         const bool masked = std::string_view(name) != "repsFld";
         for (const KeyRow& row : kKeys) {
             SCOPED_TRACE(std::string(name) + ", " + row.name);
@@ -113,7 +113,7 @@ TEST_F(KeyTableTest, TabMovesOnSilently) {
 
 // The Edit menu's shortcuts go to the menu before the filter: no beep, and their command done.
 TEST_F(KeyTableTest, MenuShortcutsDoTheirEditCommand) {
-    for (const char* name : kFields) {
+    for (const char* name : kEntryFields) {
         SCOPED_TRACE(name);
         const long before = gui::BeepCount();
 
