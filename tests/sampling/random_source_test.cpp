@@ -14,8 +14,8 @@ namespace {
 
 using sampling::RandomSource;
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
 
 // Every statistical test below rejects at the significance level p = 1e-6. The seeds are fixed,
 // so each result is reproducible; the level only says how strict the thresholds are.
@@ -100,7 +100,7 @@ TEST(RandomSource, KnownAnswers) {
     }
     std::vector<std::int64_t> wide;
     for (int i = 0; i < 2; ++i) {
-        wide.push_back(source.InRange(kMin, kMax));
+        wide.push_back(source.InRange(kInt64Min, kInt64Max));
     }
     const std::int64_t big = source.InRange(0, 3 * (std::int64_t{1} << 30) - 1);
     std::vector<double> normals;
@@ -147,16 +147,16 @@ TEST(RandomSource, SharedIsOneInstance) {
 TEST(RandomSource, EdgesOfTheRange) {
     RandomSource source(3);
     EXPECT_EQ(source.InRange(17, 17), 17);
-    EXPECT_EQ(source.InRange(kMin, kMin), kMin);
-    EXPECT_EQ(source.InRange(kMax, kMax), kMax);
+    EXPECT_EQ(source.InRange(kInt64Min, kInt64Min), kInt64Min);
+    EXPECT_EQ(source.InRange(kInt64Max, kInt64Max), kInt64Max);
     std::set<std::int64_t> top;
     std::set<std::int64_t> bottom;
     for (int i = 0; i < 200; ++i) {
-        top.insert(source.InRange(kMax - 2, kMax));
-        bottom.insert(source.InRange(kMin, kMin + 2));
+        top.insert(source.InRange(kInt64Max - 2, kInt64Max));
+        bottom.insert(source.InRange(kInt64Min, kInt64Min + 2));
     }
-    EXPECT_EQ(top, (std::set<std::int64_t>{kMax - 2, kMax - 1, kMax}));
-    EXPECT_EQ(bottom, (std::set<std::int64_t>{kMin, kMin + 1, kMin + 2}));
+    EXPECT_EQ(top, (std::set<std::int64_t>{kInt64Max - 2, kInt64Max - 1, kInt64Max}));
+    EXPECT_EQ(bottom, (std::set<std::int64_t>{kInt64Min, kInt64Min + 1, kInt64Min + 2}));
 }
 
 TEST(RandomSourceStatistics, DieIsUniform) {
@@ -195,7 +195,7 @@ TEST(RandomSourceStatistics, FullWidthRangeIsBalanced) {
     std::array<std::int64_t, 16> topBits{};
     std::array<std::int64_t, 16> lowBits{};
     for (std::int64_t i = 0; i < n; ++i) {
-        const auto value = static_cast<std::uint64_t>(source.InRange(kMin, kMax));
+        const auto value = static_cast<std::uint64_t>(source.InRange(kInt64Min, kInt64Max));
         negative += (value >> 63) != 0 ? 1 : 0;
         ++topBits[value >> 60];
         ++lowBits[value & 15];
