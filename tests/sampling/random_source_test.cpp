@@ -3,12 +3,15 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "sampling/random_source.h"
+#include "wide_range_residues.h"
 
 namespace {
 
@@ -122,6 +125,66 @@ TEST(RandomSource, KnownAnswers) {
     }
 }
 
+// A draw whose first words the bounded method must reject: seeds found once, for ranges where
+// rejection is common. The words before the last one have a low product half below 2^64 mod
+// size and are drawn again; the last one's is not. The value is the last word's, and the source
+// stands after exactly that many words.
+struct ForcedRejection {
+    std::string name;
+    std::int64_t low;
+    std::int64_t high;
+    std::uint64_t threshold; // 2^64 mod (high - low + 1)
+    std::uint64_t seed;
+    int wordsTaken;
+    std::int64_t value;
+};
+
+void PrintTo(const ForcedRejection& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class InRangeRejection : public testing::TestWithParam<ForcedRejection> {};
+
+TEST_P(InRangeRejection, TakesTheFirstWordAtOrAboveTheThreshold) {
+    const ForcedRejection& row = GetParam();
+    const std::uint64_t size =
+        static_cast<std::uint64_t>(row.high) - static_cast<std::uint64_t>(row.low) + 1;
+    RandomSource twin(row.seed);
+    for (int i = 1; i <= row.wordsTaken; ++i) {
+        const std::uint64_t lowHalf = twin.NextWord() * size; // the product mod 2^64
+        if (i < row.wordsTaken) {
+            ASSERT_LT(lowHalf, row.threshold) << "word " << i << " is no longer rejected";
+        } else {
+            ASSERT_GE(lowHalf, row.threshold) << "word " << i << " is no longer kept";
+        }
+    }
+
+    RandomSource source(row.seed);
+    EXPECT_EQ(source.InRange(row.low, row.high), row.value);
+    EXPECT_EQ(source.NextWord(), twin.NextWord());
+}
+
+constexpr std::int64_t kThreeTimesTwoToThe61 = std::int64_t{3} << 61;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InRangeRejection,
+    testing::Values(
+        // 3 * 2^61 values: 2^64 mod size is 2^62, and a word x gives the low half
+        // (3x mod 8) * 2^61, below it for x mod 8 in {0, 3}. The first word here has x mod 8 = 6:
+        // its low half, 2^62, is below the size (so the threshold is worked out) but not below
+        // the threshold, and it is kept.
+        ForcedRejection{"LowHalfAtTheThresholdIsKept", 0, kThreeTimesTwoToThe61 - 1,
+                        std::uint64_t{1} << 62, 9, 1, 1566079120154110631},
+        ForcedRejection{"OneWordRejected", 0, kThreeTimesTwoToThe61 - 1, std::uint64_t{1} << 62, 3,
+                        2, 1858832819032411411},
+        ForcedRejection{"TwoWordsRejected", 0, kThreeTimesTwoToThe61 - 1, std::uint64_t{1} << 62,
+                        10, 3, 1708386713663255229},
+        // 2^63 + 1 values, negative ones: 2^64 mod size is 2^63 - 1, which rejects about half of
+        // all words.
+        ForcedRejection{"SignedRangeOneWordRejected", kInt64Min, 0, (std::uint64_t{1} << 63) - 1, 2,
+                        2, -1217335512572972929}),
+    [](const testing::TestParamInfo<ForcedRejection>& row) { return row.param.name; });
+
 TEST(RandomSource, SameSeedSameSequence) {
     RandomSource a(2024);
     RandomSource b(2024);
@@ -186,6 +249,21 @@ TEST(RandomSourceStatistics, NoModuloBias) {
         below += value < third ? 1 : 0;
     }
     ExpectBinomial(below, n, 1.0 / 3.0);
+}
+
+// A range of 3 * 2^61 values, where a draw that kept every word would be far from uniform
+// (wide_range_residues.h).
+TEST(RandomSourceStatistics, WideRangeResiduesAreEven) {
+    RandomSource source(1006);
+    wide_range_residues::ResidueCounts residues;
+    for (std::int64_t i = 0; i < wide_range_residues::kWideRangeDraws; ++i) {
+        const std::int64_t value = source.InRange(0, wide_range_residues::kWideRangeHigh);
+        ASSERT_GE(value, 0);
+        ASSERT_LE(value, wide_range_residues::kWideRangeHigh);
+        residues.Add(value);
+    }
+    EXPECT_LT(residues.ChiSquare(), wide_range_residues::kWideRangeChiSquareLimit)
+        << residues.Describe();
 }
 
 TEST(RandomSourceStatistics, FullWidthRangeIsBalanced) {
