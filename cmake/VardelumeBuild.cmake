@@ -15,6 +15,12 @@ function(vardelume_warnings target)
     endif()
 endfunction()
 
+# Clang 19 reports the deprecated std::get_temporary_buffer that GCC 12's own std::stable_sort
+# calls, as if our code had called it. GCC's builds keep the warning for the project's code.
+if(VARDELUME_CLANG AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 19)
+    add_compile_options(-Wno-deprecated-declarations)
+endif()
+
 if(VARDELUME_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                         -fno-sanitize-recover=undefined)
