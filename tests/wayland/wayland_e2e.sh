@@ -1,0 +1,208 @@
+#!/usr/bin/env bash
+# End to end under a real Wayland compositor: the built program in a headless sway, typed at
+# through a virtual keyboard, clicked at through a virtual pointer, read back through the
+# Wayland clipboard, heard through a PulseAudio null sink. One start of the program goes through
+# the cases that need no fresh start; one more start shows it on an output scaled 2x, and one
+# on sway's Xwayland shows what X11 desktops see of it.
+#   tests/wayland/wayland_e2e.sh path/to/vardelume
+set -uo pipefail
+
+program=$(realpath "$1")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source=$(cd "$here/../.." && pwd)
+# shellcheck source=wayland_session.sh
+. "$here/wayland_session.sh"
+wl_require sway swaymsg wtype wl-copy wl-paste jq python3 pulseaudio pactl parec strace \
+    Xwayland xprop setpriv
+
+readonly kMain="Random Number Generator"
+readonly kAbout="Untitled"
+readonly kMessage="Vardelume"
+readonly kAppId="vardelume"
+# A refused key's bell is far above this; a silent sink records zeros.
+readonly kHeard=1000
+
+work=$(mktemp -d)
+trap 'wl_cleanup; rm -rf "$work"' EXIT
+wl_setup "$work"
+began=$(wl_now_ms)
+
+# The program reads its pictures beside itself; both are copied where the session's user reads.
+mkdir "$work/app"
+cp "$program" "$work/app/vardelume"
+cp -r "$(dirname "$program")/pictures" "$work/app/pictures"
+chmod -R a+rX "$work/app"
+
+[ -f "$source/packaging/linux/$kAppId.desktop" ] ||
+    wl_fail "no desktop entry packaging/linux/$kAppId.desktop for the app id $kAppId"
+
+wl_start_compositor
+wl_start_sound
+
+# Layout points (the centre of each control) in the form's units, as on X11.
+click_form() {
+    wl_click $((WL_FORM_X + $1)) $((WL_FORM_Y + $2))
+}
+click_calculate() { click_form 75 500; }
+click_gaussian() { click_form 75 165; }
+click_output() { click_form 385 290; }
+
+# The focused entry field's whole text: Tab and Shift+Tab come back to it with all of it
+# selected (the fields refuse Ctrl+A), and the Edit menu's Copy, through its shortcut, copies it.
+focused_text() {
+    wl_copied_by -k Tab -M shift -k Tab -m shift -M ctrl -k c -m ctrl
+}
+
+expect_focused_text() {
+    local what=$1 want=$2 got
+    got=$(focused_text)
+    [ "$got" = "$want" ] || wl_fail "$what holds \"$got\", expected \"$want\""
+    wl_pass "$what holds \"$want\""
+}
+
+expect_app_id() {
+    local title=$1 id
+    id=$(wl_view "$title" | jq -r '.app_id')
+    [ "$id" = "$kAppId" ] || wl_fail "the window \"$title\" has the app id \"$id\", not $kAppId"
+}
+
+expect_focus_on() {
+    local title=$1 limit=${2:-3} deadline
+    deadline=$(($(wl_now_ms) + limit * 1000))
+    until [ "$(wl_focused_title)" = "$title" ]; do
+        [ "$(wl_now_ms)" -lt "$deadline" ] ||
+            wl_fail "the keyboard focus is on \"$(wl_focused_title)\", not on \"$title\""
+        sleep 0.05
+    done
+}
+
+# --- One start: the hand-over, then the form, its menus and its end.
+wl_start_program "$work/app"
+wl_wait_view "$kAbout" 20 >/dev/null
+about_at=$(wl_now_ms)
+[ -z "$(wl_view "$kMain")" ] || wl_fail "the main window shows together with the about window"
+expect_app_id "$kAbout"
+wl_pass "the about window shows first, app id $kAppId"
+
+wl_wait_view "$kMain" 20 >/dev/null
+handover=$(($(wl_now_ms) - about_at))
+[ "$handover" -ge 3000 ] && [ "$handover" -le 8000 ] ||
+    wl_fail "the main window showed $handover ms after the about window, not about 4000"
+wl_wait_gone "$kAbout" 3
+expect_app_id "$kMain"
+expect_focus_on "$kMain"
+wl_pass "the main window took over after $handover ms with the keyboard focus, app id $kAppId"
+wl_form_origin "$kMain"
+
+# Typing: digits pass in silence, a letter is refused with the bell and changes nothing. The
+# focus starts in the low field: Tab leads to the high field, and Shift+Tab twice from there
+# through the low field to the count field, which the form fills with "1".
+wl_record_start
+wl_keys 3
+peak=$(wl_record_peak 0.4)
+[ "$peak" -eq 0 ] || wl_fail "a digit that the field takes sounded (peak $peak)"
+wl_record_start
+wl_keys a
+peak=$(wl_record_peak 0.8)
+[ "$peak" -ge "$kHeard" ] || wl_fail "a refused key was not heard (peak $peak of 32767)"
+wl_pass "a digit is typed in silence; a refused letter rings the bell (peak $peak of 32767)"
+wl_keys -k Tab 9
+expect_focused_text "the field after Tab (high)" 9
+wl_keys -M shift -k Tab -m shift
+expect_focused_text "the field where typing began (low), the refused letter left out" 3
+wl_keys -M shift -k Tab -m shift
+expect_focused_text "the count field" 1
+wl_keys 25
+
+# An advisory: a high value not 2 above the low one. The box rings the bell, takes the focus and
+# closes on Return; the focus goes back to the low field.
+wl_keys -k Tab -k Tab 4
+wl_record_start
+click_calculate
+wl_wait_view "$kMessage" 10 >/dev/null
+expect_focus_on "$kMessage"
+expect_app_id "$kMessage"
+peak=$(wl_record_peak 0.5)
+[ "$peak" -ge "$kHeard" ] || wl_fail "the advisory was not heard (peak $peak)"
+wl_keys -k Return
+wl_wait_gone "$kMessage" 5
+expect_focus_on "$kMain"
+expect_focused_text "after the advisory, the focused field (low)" 3
+wl_pass "the advisory rang, took the focus and gave it back to the low field on Return"
+
+# A Gaussian run: the radio button leaves the focus in the count field; the output is copied with
+# Select All and the Edit menu's Copy.
+click_gaussian
+expect_focused_text "the count field after choosing Gaussian" 1
+wl_keys 40
+click_calculate
+click_output
+text=$(wl_copied_by -M ctrl -k a -k c -m ctrl)
+lines=$(printf '%s\n' "$text" | grep -c .)
+[ "$lines" -eq 40 ] || wl_fail "the Gaussian run listed $lines lines, expected 40"
+bad=$(printf '%s\n' "$text" | grep -v -E '^[+-]([1-9][0-9]?)?\.[0-9]{6}$' | head -n 1)
+[ -z "$bad" ] || wl_fail "Gaussian line \"$bad\" is not written as +##.000000"
+printf '%s\n' "$text" | grep -q '^+' && printf '%s\n' "$text" | grep -q '^-' ||
+    wl_fail "the 40 Gaussian draws do not have both signs"
+wl_pass "Gaussian: 40 lines, each a signed six-place decimal, both signs, copied out"
+
+# The menus open on a click: File, then Right to the Edit menu, whose last item is About.
+open_edit_menu() {
+    wl_click $((WL_FORM_X + 14)) "$WL_MENU_Y"
+    wl_keys -k Right
+}
+open_edit_menu
+wl_keys -k End -k Return
+wl_wait_view "$kAbout" 5 >/dev/null
+expect_app_id "$kAbout"
+wl_keys -k Escape
+wl_wait_gone "$kAbout" 5
+expect_focus_on "$kMain"
+wl_pass "About from the Edit menu shows the about window; a key closes it and the focus returns"
+
+wl_quit 10
+[ -n "$WL_EXIT_CODE" ] || wl_fail "the program is still running 10 s after Ctrl+Q"
+[ "$WL_EXIT_CODE" -eq 0 ] || wl_fail "Ctrl+Q ended the program with exit code $WL_EXIT_CODE"
+wl_pass "Ctrl+Q ended the program with exit code 0"
+
+# --- The output scaled 2x: every picture is read from its 2x file, and no banner or citation
+# picture at 1x (the 1x icon goes into the window icon beside the 2x one).
+wl_scale 2
+trace="$WL_DIR/home/open.log"
+wl_start_program "$work/app" strace -f -qq -o "$trace" -e trace=openat
+wl_wait_view "$kMain" 20 >/dev/null
+wl_quit 10
+[ "$WL_EXIT_CODE" = 0 ] || wl_fail "the scaled run did not end with exit code 0 on Ctrl+Q"
+for picture in Rtitle@2x.png icon2@2x.png Question@2x.jpg; do
+    grep -q "openat(.*/pictures/$picture\", O_RDONLY.*) = [0-9]" "$trace" ||
+        wl_fail "at scale 2 the program did not read $picture"
+done
+for picture in Rtitle.png Question.jpg; do
+    ! grep -q "openat(.*/pictures/$picture\"" "$trace" ||
+        wl_fail "at scale 2 the program read $picture as well"
+done
+wl_pass "at scale 2 the pictures came from their 2x files"
+wl_scale 1
+
+# --- X11, through sway's Xwayland: the class names the application and the instance its desktop
+# entry, and every window carries the shipped icon picture (64 and 128 pixels: no icon theme
+# holds the program's icon while it is not installed).
+wl_x11_display
+wl_start_program "$work/app" --x11
+wl_wait_view "$kAbout" 20 >/dev/null
+window=$(wl_x11_window "$kAbout")
+[ -n "$window" ] || wl_fail "the about window is not an X11 window under --x11"
+properties=$(wl_run xprop -id "$window" WM_CLASS _NET_WM_ICON | grep -v '^	')
+echo "$properties" | sed 's/^/     /'
+grep -qx 'WM_CLASS(STRING) = "vardelume", "Vardelume"' <<<"$properties" ||
+    wl_fail "the X11 window class is not \"vardelume\", \"Vardelume\""
+sizes=$(wl_run xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+[ "$sizes" = "Icon (64 x 64) Icon (128 x 128) " ] ||
+    wl_fail "the X11 window icon has the sizes \"$sizes\", not the shipped picture's 64 and 128"
+wl_pass "X11: WM_CLASS \"vardelume\", \"Vardelume\" and the shipped icon picture at 64 and 128"
+# A key closes the about window before its hand-over; with no window left, the run ends.
+wl_keys -k Escape
+wl_wait_end 10
+[ "$WL_EXIT_CODE" = 0 ] || wl_fail "closing the only window did not end the X11 run with code 0"
+
+echo "done in $(($(wl_now_ms) - began)) ms"
