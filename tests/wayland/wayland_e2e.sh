@@ -38,6 +38,7 @@ chmod -R a+rX "$work/app"
 
 wl_start_compositor
 wl_start_sound
+wl_record_start
 
 # Layout points (the centre of each control) in the form's units, as on X11.
 click_form() {
@@ -77,6 +78,9 @@ expect_focus_on() {
 }
 
 # --- One start: the hand-over, then the form, its menus and its end.
+# The about window's timer starts once the program has made the window, so the main window
+# cannot show sooner than 4 s after the start; how much later depends on the machine's load.
+started_at=$(wl_now_ms)
 wl_start_program "$work/app"
 wl_wait_view "$kAbout" 20 >/dev/null
 about_at=$(wl_now_ms)
@@ -85,25 +89,26 @@ expect_app_id "$kAbout"
 wl_pass "the about window shows first, app id $kAppId"
 
 wl_wait_view "$kMain" 20 >/dev/null
-handover=$(($(wl_now_ms) - about_at))
-[ "$handover" -ge 3000 ] && [ "$handover" -le 8000 ] ||
-    wl_fail "the main window showed $handover ms after the about window, not about 4000"
+main_at=$(wl_now_ms)
+[ $((main_at - started_at)) -ge 4000 ] ||
+    wl_fail "the main window showed $((main_at - started_at)) ms after the start, before 4 s"
 wl_wait_gone "$kAbout" 3
 expect_app_id "$kMain"
 expect_focus_on "$kMain"
-wl_pass "the main window took over after $handover ms with the keyboard focus, app id $kAppId"
+wl_pass "the main window took over $((main_at - about_at)) ms after the about window showed" \
+    "($((main_at - started_at)) ms after the start), with the keyboard focus, app id $kAppId"
 wl_form_origin "$kMain"
 
 # Typing: digits pass in silence, a letter is refused with the bell and changes nothing. The
 # focus starts in the low field: Tab leads to the high field, and Shift+Tab twice from there
 # through the low field to the count field, which the form fills with "1".
-wl_record_start
+mark=$(wl_record_mark)
 wl_keys 3
-peak=$(wl_record_peak 0.4)
+peak=$(wl_record_peak "$mark" 0.4)
 [ "$peak" -eq 0 ] || wl_fail "a digit that the field takes sounded (peak $peak)"
-wl_record_start
+mark=$(wl_record_mark)
 wl_keys a
-peak=$(wl_record_peak 0.8)
+peak=$(wl_record_peak "$mark" 0.8)
 [ "$peak" -ge "$kHeard" ] || wl_fail "a refused key was not heard (peak $peak of 32767)"
 wl_pass "a digit is typed in silence; a refused letter rings the bell (peak $peak of 32767)"
 wl_keys -k Tab 9
@@ -117,12 +122,12 @@ wl_keys 25
 # An advisory: a high value not 2 above the low one. The box rings the bell, takes the focus and
 # closes on Return; the focus goes back to the low field.
 wl_keys -k Tab -k Tab 4
-wl_record_start
+mark=$(wl_record_mark)
 click_calculate
 wl_wait_view "$kMessage" 10 >/dev/null
 expect_focus_on "$kMessage"
 expect_app_id "$kMessage"
-peak=$(wl_record_peak 0.5)
+peak=$(wl_record_peak "$mark" 0.3)
 [ "$peak" -ge "$kHeard" ] || wl_fail "the advisory was not heard (peak $peak)"
 wl_keys -k Return
 wl_wait_gone "$kMessage" 5
@@ -186,13 +191,15 @@ wl_scale 1
 
 # --- X11, through sway's Xwayland: the class names the application and the instance its desktop
 # entry, and every window carries the shipped icon picture (64 and 128 pixels: no icon theme
-# holds the program's icon while it is not installed).
+# holds the program's icon while it is not installed). A refused key rings the X server's bell,
+# which X11 desktops sound as they are set up to, and plays nothing of its own.
 wl_x11_display
+wl_x11_watch_bells
 wl_start_program "$work/app" --x11
 wl_wait_view "$kAbout" 20 >/dev/null
 window=$(wl_x11_window "$kAbout")
 [ -n "$window" ] || wl_fail "the about window is not an X11 window under --x11"
-properties=$(wl_run xprop -id "$window" WM_CLASS _NET_WM_ICON | grep -v '^	')
+properties=$(wl_run xprop -id "$window" WM_CLASS _NET_WM_ICON | grep -v $'^\t')
 echo "$properties" | sed 's/^/     /'
 grep -qx 'WM_CLASS(STRING) = "vardelume", "Vardelume"' <<<"$properties" ||
     wl_fail "the X11 window class is not \"vardelume\", \"Vardelume\""
@@ -200,9 +207,19 @@ sizes=$(wl_run xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*
 [ "$sizes" = "Icon (64 x 64) Icon (128 x 128) " ] ||
     wl_fail "the X11 window icon has the sizes \"$sizes\", not the shipped picture's 64 and 128"
 wl_pass "X11: WM_CLASS \"vardelume\", \"Vardelume\" and the shipped icon picture at 64 and 128"
-# A key closes the about window before its hand-over; with no window left, the run ends.
-wl_keys -k Escape
-wl_wait_end 10
-[ "$WL_EXIT_CODE" = 0 ] || wl_fail "closing the only window did not end the X11 run with code 0"
+wl_wait_view "$kMain" 20 >/dev/null
+expect_focus_on "$kMain"
+mark=$(wl_record_mark)
+wl_keys a
+deadline=$(($(wl_now_ms) + 3000))
+until [ "$(wl_x11_bells)" -ge 1 ]; do
+    [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "a refused key rang no X11 bell"
+    sleep 0.05
+done
+peak=$(wl_record_peak "$mark" 0.3)
+[ "$peak" -eq 0 ] || wl_fail "on X11 a refused key played a sound of its own as well (peak $peak)"
+wl_pass "X11: a refused key rang the X server's bell (xkbevd saw it) and played nothing else"
+wl_quit 10
+[ "$WL_EXIT_CODE" = 0 ] || wl_fail "Ctrl+Q did not end the X11 run with exit code 0"
 
 echo "done in $(($(wl_now_ms) - began)) ms"

@@ -25,17 +25,17 @@ trap 'wl_cleanup; rm -rf "$work"' EXIT
 wl_setup "$work"
 wl_start_compositor
 
+started_at=$(wl_now_ms)
 wl_start_program /usr/bin
 wl_wait_view "$kAbout" 20 >/dev/null
-about_at=$(wl_now_ms)
 wl_wait_view "$kMain" 20 >/dev/null
-handover=$(($(wl_now_ms) - about_at))
-[ "$handover" -ge 3000 ] && [ "$handover" -le 9000 ] ||
-    wl_fail "the main window showed $handover ms after the about window, not about 4000"
+handover=$(($(wl_now_ms) - started_at))
+[ "$handover" -ge 4000 ] ||
+    wl_fail "the main window showed $handover ms after the start, before the about window's 4 s"
 id=$(wl_view "$kMain" | jq -r '.app_id')
 [ "$id" = "$kAppId" ] || wl_fail "the installed program's app id is \"$id\", not $kAppId"
 [ "$(wl_focused_title)" = "$kMain" ] || wl_fail "the main window does not have the focus"
-wl_pass "Wayland: the installed program hands over after $handover ms, app id $kAppId, focused"
+wl_pass "Wayland: the installed program's about window hands over ($handover ms after the start), app id $kAppId, focused"
 wl_quit 10
 [ "$WL_EXIT_CODE" = 0 ] || wl_fail "Ctrl+Q did not end the installed program with exit code 0"
 wl_pass "Wayland: Ctrl+Q ended the installed program with exit code 0"

@@ -8,8 +8,9 @@
 #   wl_start_compositor         starts sway; sets WL_OUTPUT_WIDTH/HEIGHT (logical units)
 #   wl_scale FACTOR             scales the output (pictures at 2x from a factor of 2)
 #   wl_start_sound              starts PulseAudio with the null sink "vardelume_bell"
-#   wl_record_start, wl_record_peak
-#                               record the sink's monitor; prints the loudest sample since
+#   wl_record_start             records the sink's monitor until the session ends
+#   wl_record_mark              prints a mark of the recording's present end
+#   wl_record_peak MARK SECS    waits SECS, then prints the loudest sample recorded since MARK
 #   wl_run CMD...               runs a command as the session's user, in the session
 #   wl_start_program DIR [--x11] [WRAPPER...]
 #                               starts DIR/vardelume on Wayland (or Xwayland); sets WL_PROGRAM_PID
@@ -28,6 +29,8 @@
 #   wl_wait_end SECS            waits for the program to end; sets WL_EXIT_CODE likewise
 #   wl_x11_display              joins sway's Xwayland: X11 tools and --x11 programs use it
 #   wl_x11_window TITLE         the X11 window id of the Xwayland window titled TITLE
+#   wl_x11_watch_bells          starts xkbevd, which writes every X11 bell to WL_DIR/bells.log
+#   wl_x11_bells                how many bells the X server has rung since
 #   wl_cleanup                  ends everything the session started
 
 WL_USER=vardelume-test
@@ -37,6 +40,7 @@ WL_PULSE_PID=""
 WL_KEEPER_PID=""
 WL_POINTER_PID=""
 WL_RECORD_PID=""
+WL_XKBEVD_PID=""
 WL_PROGRAM_PID=""
 WL_EXIT_CODE=""
 WL_AS=()
@@ -53,7 +57,7 @@ wl_fail() {
     exit 1
 }
 
-wl_pass() { echo "ok   $*"; }
+wl_pass() { echo "ok   $* [$(($(wl_now_ms) - ${began:-0}))]"; }
 
 wl_require() {
     local tool
@@ -184,33 +188,38 @@ wl_start_sound() {
     done
 }
 
-# What reaches the null sink is recorded from its monitor, in short fragments, so that the
-# recording is complete a moment after the sound.
+# What reaches the null sink is recorded from its monitor for the whole session, in short
+# fragments, so that the file holds a sound a moment after it played. A mark is the file's length
+# before an action; the peak is that of what was recorded after the mark.
 wl_record_start() {
-    rm -f "$WL_DIR/record.raw"
-    "${WL_PREFIX[@]}" parec --latency-msec=20 -d vardelume_bell.monitor --format=s16le --channels=1 \
-        --rate=8000 --raw >"$WL_DIR/record.raw" 2>>"$WL_DIR/pulse.log" &
+    local deadline
+    "${WL_PREFIX[@]}" parec --latency-msec=20 -d vardelume_bell.monitor --format=s16le \
+        --channels=1 --rate=8000 --raw >"$WL_DIR/record.raw" 2>>"$WL_DIR/pulse.log" &
     WL_RECORD_PID=$!
-    # The null sink's monitor hands out silence while nothing plays: recording has begun once
-    # the first of it has arrived.
-    local deadline=$(($(wl_now_ms) + 5000))
+    # The monitor hands out silence while nothing plays: recording has begun once the first of
+    # it has arrived.
+    deadline=$(($(wl_now_ms) + 10000))
     until [ -s "$WL_DIR/record.raw" ]; do
         kill -0 "$WL_RECORD_PID" 2>/dev/null || wl_fail "parec ended without recording"
-        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "parec recorded nothing within 5 s"
+        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "parec recorded nothing within 10 s"
         sleep 0.02
     done
 }
 
+wl_record_mark() {
+    stat -c %s "$WL_DIR/record.raw"
+}
+
 wl_record_peak() {
-    sleep "${1:-0.5}"
-    kill "$WL_RECORD_PID" 2>/dev/null
-    wait "$WL_RECORD_PID" 2>/dev/null
-    WL_RECORD_PID=""
+    local mark=$1 wait=$2
+    sleep "$wait"
     python3 -c '
 import struct, sys
-data = open(sys.argv[1], "rb").read()
+with open(sys.argv[1], "rb") as recording:
+    recording.seek(int(sys.argv[2]) // 2 * 2)
+    data = recording.read()
 samples = struct.unpack("<%dh" % (len(data) // 2), data[: len(data) // 2 * 2])
-print(max((abs(s) for s in samples), default=0))' "$WL_DIR/record.raw"
+print(max((abs(s) for s in samples), default=0))' "$WL_DIR/record.raw" "$mark"
 }
 
 # The program reads its pictures beside itself: both are copied into the session's folder.
@@ -335,6 +344,25 @@ wl_x11_window() {
     wl_view "$1" | jq -r 'select(.shell == "xwayland") | .window'
 }
 
+# xkbevd rings a bell of its own, named "ImAlive", once it listens; the program's have no name.
+wl_x11_watch_bells() {
+    local deadline
+    printf 'Bell() printEvent\n' >"$WL_DIR/xkbevd.cf"
+    chmod 644 "$WL_DIR/xkbevd.cf"
+    "${WL_PREFIX[@]}" stdbuf -oL xkbevd -cfg "$WL_DIR/xkbevd.cf" >"$WL_DIR/bells.log" 2>&1 &
+    WL_XKBEVD_PID=$!
+    deadline=$(($(wl_now_ms) + 5000))
+    until grep -q 'name= "ImAlive"' "$WL_DIR/bells.log"; do
+        kill -0 "$WL_XKBEVD_PID" 2>/dev/null || wl_fail "xkbevd ended: $(cat "$WL_DIR/bells.log")"
+        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "xkbevd did not listen within 5 s"
+        sleep 0.05
+    done
+}
+
+wl_x11_bells() {
+    grep -c 'no name' "$WL_DIR/bells.log"
+}
+
 wl_stop() {
     local pid
     for pid in "$@"; do
@@ -348,8 +376,9 @@ wl_stop() {
 wl_cleanup() {
     [ -z "${WL_POINTER_IN:-}" ] || exec {WL_POINTER_IN}>&-
     [ -z "${WL_POINTER_OUT:-}" ] || exec {WL_POINTER_OUT}<&-
-    wl_stop "$WL_PROGRAM_PID" "$WL_RECORD_PID" "$WL_POINTER_PID" "$WL_KEEPER_PID" \
-        "$WL_PULSE_PID" "$WL_SWAY_PID"
-    WL_PROGRAM_PID="" WL_RECORD_PID="" WL_POINTER_PID="" WL_KEEPER_PID="" WL_PULSE_PID=""
+    wl_stop "$WL_PROGRAM_PID" "$WL_RECORD_PID" "$WL_XKBEVD_PID" "$WL_POINTER_PID" \
+        "$WL_KEEPER_PID" "$WL_PULSE_PID" "$WL_SWAY_PID"
+    WL_PROGRAM_PID="" WL_RECORD_PID="" WL_XKBEVD_PID="" WL_POINTER_PID="" WL_KEEPER_PID=""
+    WL_PULSE_PID=""
     WL_SWAY_PID=""
 }
