@@ -25,13 +25,17 @@ readonly kHeard=1000
 work=$(mktemp -d)
 trap 'wl_cleanup; rm -rf "$work"' EXIT
 wl_setup "$work"
-began=$(wl_now_ms)
 
 # The program reads its pictures beside itself; both are copied where the session's user reads.
 mkdir "$work/app"
 cp "$program" "$work/app/vardelume"
 cp -r "$(dirname "$program")/pictures" "$work/app/pictures"
 chmod -R a+rX "$work/app"
+# The program as it runs before it is installed, even while the package test has it installed:
+# its data folders hold the sound theme and no icon theme with its icon.
+mkdir "$work/share"
+ln -s /usr/share/sounds "$work/share/sounds"
+WL_DATA_DIRS="$work/share"
 
 [ -f "$source/packaging/linux/$kAppId.desktop" ] ||
     wl_fail "no desktop entry packaging/linux/$kAppId.desktop for the app id $kAppId"
@@ -95,6 +99,7 @@ main_at=$(wl_now_ms)
 wl_wait_gone "$kAbout" 3
 expect_app_id "$kMain"
 expect_focus_on "$kMain"
+wl_view "$kMain" | jq -c '{name, app_id, shell, focused}' | sed 's/^/     sway: /'
 wl_pass "the main window took over $((main_at - about_at)) ms after the about window showed" \
     "($((main_at - started_at)) ms after the start), with the keyboard focus, app id $kAppId"
 wl_form_origin "$kMain"
@@ -143,11 +148,11 @@ wl_keys 40
 click_calculate
 click_output
 text=$(wl_copied_by -M ctrl -k a -k c -m ctrl)
-lines=$(printf '%s\n' "$text" | grep -c .)
+lines=$(grep -c . <<<"$text")
 [ "$lines" -eq 40 ] || wl_fail "the Gaussian run listed $lines lines, expected 40"
-bad=$(printf '%s\n' "$text" | grep -v -E '^[+-]([1-9][0-9]?)?\.[0-9]{6}$' | head -n 1)
+bad=$(grep -v -E -m 1 '^[+-]([1-9][0-9]?)?\.[0-9]{6}$' <<<"$text")
 [ -z "$bad" ] || wl_fail "Gaussian line \"$bad\" is not written as +##.000000"
-printf '%s\n' "$text" | grep -q '^+' && printf '%s\n' "$text" | grep -q '^-' ||
+grep -q '^+' <<<"$text" && grep -q '^-' <<<"$text" ||
     wl_fail "the 40 Gaussian draws do not have both signs"
 wl_pass "Gaussian: 40 lines, each a signed six-place decimal, both signs, copied out"
 
@@ -199,6 +204,7 @@ wl_start_program "$work/app" --x11
 wl_wait_view "$kAbout" 20 >/dev/null
 window=$(wl_x11_window "$kAbout")
 [ -n "$window" ] || wl_fail "the about window is not an X11 window under --x11"
+wl_view "$kAbout" | jq -c '{name, shell, window_properties}' | sed 's/^/     sway: /'
 properties=$(wl_run xprop -id "$window" WM_CLASS _NET_WM_ICON | grep -v $'^\t')
 echo "$properties" | sed 's/^/     /'
 grep -qx 'WM_CLASS(STRING) = "vardelume", "Vardelume"' <<<"$properties" ||
@@ -222,4 +228,4 @@ wl_pass "X11: a refused key rang the X server's bell (xkbevd saw it) and played 
 wl_quit 10
 [ "$WL_EXIT_CODE" = 0 ] || wl_fail "Ctrl+Q did not end the X11 run with exit code 0"
 
-echo "done in $(($(wl_now_ms) - began)) ms"
+echo "done in $(($(wl_now_ms) - WL_BEGAN)) ms"

@@ -35,6 +35,7 @@
 
 WL_USER=vardelume-test
 WL_DIR=""
+WL_BEGAN=0
 WL_SWAY_PID=""
 WL_PULSE_PID=""
 WL_KEEPER_PID=""
@@ -57,7 +58,8 @@ wl_fail() {
     exit 1
 }
 
-wl_pass() { echo "ok   $* [$(($(wl_now_ms) - ${began:-0}))]"; }
+# Each check says when it passed, in ms since the session's set-up began.
+wl_pass() { echo "ok   $* [$(($(wl_now_ms) - WL_BEGAN))]"; }
 
 wl_require() {
     local tool
@@ -75,6 +77,7 @@ wl_now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # kept for later runs); run as anyone else, it runs as that user. The user reads the program
 # through WORK_DIR, which any user may enter, wherever the build lies.
 wl_setup() {
+    WL_BEGAN=$(wl_now_ms)
     WL_DIR=$1
     mkdir -p "$WL_DIR/runtime" "$WL_DIR/home"
     chmod 755 "$WL_DIR"
@@ -213,13 +216,9 @@ wl_record_mark() {
 wl_record_peak() {
     local mark=$1 wait=$2
     sleep "$wait"
-    python3 -c '
-import struct, sys
-with open(sys.argv[1], "rb") as recording:
-    recording.seek(int(sys.argv[2]) // 2 * 2)
-    data = recording.read()
-samples = struct.unpack("<%dh" % (len(data) // 2), data[: len(data) // 2 * 2])
-print(max((abs(s) for s in samples), default=0))' "$WL_DIR/record.raw" "$mark"
+    od -An -v -t d2 -j $((mark / 2 * 2)) "$WL_DIR/record.raw" |
+        awk '{ for (i = 1; i <= NF; i++) { v = $i < 0 ? -$i : $i; if (v > peak) peak = v } }
+             END { print peak + 0 }'
 }
 
 # The program reads its pictures beside itself: both are copied into the session's folder.
@@ -244,7 +243,7 @@ wl_views() {
 }
 
 wl_view() {
-    wl_views | jq -c --arg title "$1" 'select(.name == $title)' | head -n 1
+    wl_views | jq -c --arg title "$1" 'select(.name == $title)' | sed -n 1p
 }
 
 wl_wait_view() {
@@ -296,6 +295,13 @@ wl_keys() {
 wl_copied_by() {
     local marker="<nothing copied>" text tries=0
     wl_run wl-copy -- "$marker"
+    # wl-copy serves the marker from the background: the keys go once the marker is there.
+    until [ "$(wl_run wl-paste -n 2>/dev/null)" = "$marker" ]; do
+        [ $tries -lt 100 ] || wl_fail "the clipboard does not take the marker"
+        sleep 0.02
+        tries=$((tries + 1))
+    done
+    tries=0
     wl_keys "$@"
     while text=$(wl_run wl-paste -n 2>/dev/null) && [ "$text" = "$marker" ] && [ $tries -lt 60 ]; do
         sleep 0.05
