@@ -8,11 +8,11 @@ namespace gui {
 // entry.h); the backend carries the names out: the message boxes' title, the application's name,
 // the desktop entry that the windows belong to, their icon and where installed pictures lie.
 struct Identity {
-    std::string name;            // the application's name; the message boxes' title
-    std::string desktopFileName; // the desktop entry, without ".desktop"
-    std::string iconName;        // the program's icon in the desktop's icon theme
-    std::string iconPicture;     // the shipped picture that stands in where the theme has none
-    std::string picturesFolder;  // the installed pictures, after those beside the executable
+    std::string name{};            // the application's name; the message boxes' title
+    std::string desktopFileName{}; // the desktop entry, without ".desktop"
+    std::string iconName{};        // the program's icon in the desktop's icon theme
+    std::string iconPicture{};     // the shipped picture that stands in where the theme has none
+    std::string picturesFolder{};  // the installed pictures, after those beside the executable
 };
 
 // The backend's entry point sets the identity before the toolkit starts; a test process that
