@@ -205,11 +205,12 @@ wl_wait_view "$kAbout" 20 >/dev/null
 window=$(wl_x11_window "$kAbout")
 [ -n "$window" ] || wl_fail "the about window is not an X11 window under --x11"
 wl_view "$kAbout" | jq -c '{name, shell, window_properties}' | sed 's/^/     sway: /'
-properties=$(wl_run xprop -id "$window" WM_CLASS _NET_WM_ICON | grep -v $'^\t')
+properties=$(wl_run xprop -len 1000000 -id "$window" WM_CLASS _NET_WM_ICON | grep -v $'^\t')
 echo "$properties" | sed 's/^/     /'
 grep -qx 'WM_CLASS(STRING) = "vardelume", "Vardelume"' <<<"$properties" ||
     wl_fail "the X11 window class is not \"vardelume\", \"Vardelume\""
-sizes=$(wl_run xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+sizes=$(wl_run xprop -len 1000000 -id "$window" _NET_WM_ICON |
+    grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
 [ "$sizes" = "Icon (64 x 64) Icon (128 x 128) " ] ||
     wl_fail "the X11 window icon has the sizes \"$sizes\", not the shipped picture's 64 and 128"
 wl_pass "X11: WM_CLASS \"vardelume\", \"Vardelume\" and the shipped icon picture at 64 and 128"

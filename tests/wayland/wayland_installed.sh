@@ -45,7 +45,10 @@ wl_start_program /usr/bin --x11
 wl_wait_view "$kAbout" 20 >/dev/null
 window=$(wl_x11_window "$kAbout")
 [ -n "$window" ] || wl_fail "the about window is not an X11 window under --x11"
-sizes=$(wl_run xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+# xprop cuts a long property short unless told how much to read: the theme's seven sizes
+# take about 360 KB.
+sizes=$(wl_run xprop -len 1000000 -id "$window" _NET_WM_ICON |
+    grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
 for size in 16 24 32 48 64 128 256; do
     [[ $sizes == *"Icon ($size x $size)"* ]] ||
         wl_fail "the X11 window icon lacks the theme's $size x $size image: $sizes"
