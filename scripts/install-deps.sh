@@ -13,7 +13,8 @@ build_packages=(
 )
 test_packages=(
     desktop-file-utils appstream nsis zip dpkg-dev lintian file openbox
-    sway xwayland wtype wl-clipboard qt6-wayland libcanberra-pulse pulseaudio pulseaudio-utils
+    sway xwayland x11-xkb-utils wtype wl-clipboard qt6-wayland libcanberra-pulse pulseaudio
+    pulseaudio-utils
 )
 shot_packages=(
     openbox imagemagick optipng

@@ -13,7 +13,7 @@ source=$(cd "$here/../.." && pwd)
 # shellcheck source=wayland_session.sh
 . "$here/wayland_session.sh"
 wl_require sway swaymsg wtype wl-copy wl-paste jq python3 pulseaudio pactl parec strace \
-    Xwayland xprop setpriv
+    Xwayland xprop xkbevd setpriv
 
 readonly kMain="Random Number Generator"
 readonly kAbout="Untitled"
