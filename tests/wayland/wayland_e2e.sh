@@ -27,8 +27,11 @@ trap 'wl_cleanup; rm -rf "$work"' EXIT
 wl_setup "$work"
 
 # The program reads its pictures beside itself; both are copied where the session's user reads.
+# The copy has a name of its own, as a locally built or renamed binary may: the program still
+# names its desktop entry.
+WL_PROGRAM_NAME=vardelume-under-test
 mkdir "$work/app"
-cp "$program" "$work/app/vardelume"
+cp "$program" "$work/app/$WL_PROGRAM_NAME"
 cp -r "$(dirname "$program")/pictures" "$work/app/pictures"
 chmod -R a+rX "$work/app"
 # The program as it runs before it is installed, even while the package test has it installed:

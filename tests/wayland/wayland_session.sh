@@ -13,7 +13,8 @@
 #   wl_record_peak MARK SECS    waits SECS, then prints the loudest sample recorded since MARK
 #   wl_run CMD...               runs a command as the session's user, in the session
 #   wl_start_program DIR [--x11] [WRAPPER...]
-#                               starts DIR/vardelume on Wayland (or Xwayland); sets WL_PROGRAM_PID
+#                               starts DIR/$WL_PROGRAM_NAME (vardelume unless set) on Wayland (or
+#                               Xwayland); sets WL_PROGRAM_PID
 #   wl_views                    sway's windows, one JSON object a line
 #   wl_view TITLE               the window titled exactly TITLE (JSON), empty when none
 #   wl_wait_view TITLE SECS     waits for it; prints it or fails
@@ -230,7 +231,7 @@ wl_start_program() {
         shift
     fi
     (cd "$dir" && exec "${WL_PREFIX[@]}" QT_QPA_PLATFORM=$platform \
-        ${WL_DATA_DIRS:+XDG_DATA_DIRS="$WL_DATA_DIRS"} "$@" "$dir/vardelume" \
+        ${WL_DATA_DIRS:+XDG_DATA_DIRS="$WL_DATA_DIRS"} "$@" "$dir/${WL_PROGRAM_NAME:-vardelume}" \
         >"$WL_DIR/program.log" 2>&1) &
     WL_PROGRAM_PID=$!
 }
