@@ -38,6 +38,7 @@ chmod -R a+rX "$work/app"
 # its data folders hold the sound theme and no icon theme with its icon.
 mkdir "$work/share"
 ln -s /usr/share/sounds "$work/share/sounds"
+# shellcheck disable=SC2034 # read by wl_start_program
 WL_DATA_DIRS="$work/share"
 
 [ -f "$source/packaging/linux/$kAppId.desktop" ] ||
