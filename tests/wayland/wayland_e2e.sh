@@ -108,18 +108,20 @@ wl_pass "the main window took over $((main_at - about_at)) ms after the about wi
     "($((main_at - started_at)) ms after the start), with the keyboard focus, app id $kAppId"
 wl_form_origin "$kMain"
 
-# Typing: digits pass in silence, a letter is refused with the bell and changes nothing. The
+# Typing: a letter is refused with the bell and changes nothing, digits pass in silence. The
 # focus starts in the low field: Tab leads to the high field, and Shift+Tab twice from there
 # through the low field to the count field, which the form fills with "1".
 mark=$(wl_record_mark)
-wl_keys 3
-peak=$(wl_record_peak "$mark" 0.4)
-[ "$peak" -eq 0 ] || wl_fail "a digit that the field takes sounded (peak $peak)"
-mark=$(wl_record_mark)
 wl_keys a
-peak=$(wl_record_peak "$mark" 0.8)
+peak=$(wl_record_heard "$mark" "$kHeard" 5)
 [ "$peak" -ge "$kHeard" ] || wl_fail "a refused key was not heard (peak $peak of 32767)"
-wl_pass "a digit is typed in silence; a refused letter rings the bell (peak $peak of 32767)"
+heard=$peak
+wl_record_quiet 5
+mark=$(wl_record_mark)
+wl_keys 3
+peak=$(wl_record_peak "$mark" 0.5)
+[ "$peak" -eq 0 ] || wl_fail "a digit that the field takes sounded (peak $peak)"
+wl_pass "a refused letter rings the bell (peak $heard of 32767); a digit is typed in silence"
 wl_keys -k Tab 9
 expect_focused_text "the field after Tab (high)" 9
 wl_keys -M shift -k Tab -m shift
@@ -136,7 +138,7 @@ click_calculate
 wl_wait_view "$kMessage" 10 >/dev/null
 expect_focus_on "$kMessage"
 expect_app_id "$kMessage"
-peak=$(wl_record_peak "$mark" 0.3)
+peak=$(wl_record_heard "$mark" "$kHeard" 5)
 [ "$peak" -ge "$kHeard" ] || wl_fail "the advisory was not heard (peak $peak)"
 wl_keys -k Return
 wl_wait_gone "$kMessage" 5
@@ -227,7 +229,7 @@ until [ "$(wl_x11_bells)" -ge 1 ]; do
     [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "a refused key rang no X11 bell"
     sleep 0.05
 done
-peak=$(wl_record_peak "$mark" 0.3)
+peak=$(wl_record_peak "$mark" 0.5)
 [ "$peak" -eq 0 ] || wl_fail "on X11 a refused key played a sound of its own as well (peak $peak)"
 wl_pass "X11: a refused key rang the X server's bell (xkbevd saw it) and played nothing else"
 wl_quit 10

@@ -11,6 +11,10 @@
 #   wl_record_start             records the sink's monitor until the session ends
 #   wl_record_mark              prints a mark of the recording's present end
 #   wl_record_peak MARK SECS    waits SECS, then prints the loudest sample recorded since MARK
+#   wl_record_quiet SECS        waits up to SECS until the last 0.2 s recorded are silent
+#   wl_record_heard MARK LEVEL SECS
+#                               waits up to SECS for a sample of LEVEL or louder since MARK;
+#                               prints the loudest sample since MARK
 #   wl_run CMD...               runs a command as the session's user, in the session
 #   wl_start_program DIR [--x11] [WRAPPER...]
 #                               starts DIR/$WL_PROGRAM_NAME (vardelume unless set) on Wayland (or
@@ -217,6 +221,36 @@ wl_record_mark() {
 wl_record_peak() {
     local mark=$1 wait=$2
     sleep "$wait"
+    wl_record_loudest "$mark"
+}
+
+# A sound comes a moment after what causes it, later on a loaded machine: it is waited for.
+wl_record_heard() {
+    local mark=$1 level=$2 limit=$3 deadline peak
+    deadline=$(($(wl_now_ms) + limit * 1000))
+    while peak=$(wl_record_loudest "$mark") && [ "$peak" -lt "$level" ] &&
+        [ "$(wl_now_ms)" -lt "$deadline" ]; do
+        sleep 0.05
+    done
+    echo "$peak"
+}
+
+# A sound over, the monitor records zeros again (8000 samples of 2 bytes a second).
+wl_record_quiet() {
+    local limit=$1 deadline size
+    deadline=$(($(wl_now_ms) + limit * 1000))
+    while :; do
+        size=$(stat -c %s "$WL_DIR/record.raw")
+        if [ "$size" -ge 3200 ] && [ "$(wl_record_loudest $((size - 3200)))" -eq 0 ]; then
+            return 0
+        fi
+        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "the sink is not silent after $limit s"
+        sleep 0.05
+    done
+}
+
+wl_record_loudest() {
+    local mark=$1
     od -An -v -t d2 -j $((mark / 2 * 2)) "$WL_DIR/record.raw" |
         awk '{ for (i = 1; i <= NF; i++) { v = $i < 0 ? -$i : $i; if (v > peak) peak = v } }
              END { print peak + 0 }'
