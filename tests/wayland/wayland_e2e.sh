@@ -115,8 +115,8 @@ mark=$(wl_record_mark)
 wl_keys a
 peak=$(wl_record_heard "$mark" "$kHeard" 5)
 [ "$peak" -ge "$kHeard" ] || wl_fail "a refused key was not heard (peak $peak of 32767)"
-heard=$peak
 wl_record_quiet 5
+heard=$(wl_record_loudest "$mark")
 mark=$(wl_record_mark)
 wl_keys 3
 peak=$(wl_record_peak "$mark" 0.5)
