@@ -4,10 +4,12 @@
 #include "app/menu.h"
 #include "app/vardelume_app.h"
 #include "assets/file_types.h"
+#include "assets/identity.h"
 #include "main_window/shell_links.h"
 
 #include "gui/application.h"
 #include "gui/dispatch.h"
+#include "gui/entry.h"
 
 #include <exception>
 #include <memory>
@@ -47,7 +49,9 @@ void EarlyStartup() {
     ApplicationAddMenuHandlers();
 }
 
-void InitFileTypes() { FileTypes::Initialize(); }
+void InitFileTypes() {
+    FileTypes::Initialize();
+}
 
 void NewAppInstance() {
     AppSlot() = std::make_unique<Vardelume>();
@@ -76,10 +80,20 @@ void NewAppInstance() {
 // The application object installs no menu handlers of its own.
 void ApplicationAddMenuHandlers() {}
 
-void LateStartup() { MakeDefaultView(); }
+void LateStartup() {
+    MakeDefaultView();
+}
 
-void MakeDefaultView() { shared::AboutWnd(); }
+void MakeDefaultView() {
+    shared::AboutWnd();
+}
 
 } // namespace vardelume
 
-int ProgramMain() { return vardelume::Main(); }
+int ProgramMain() {
+    return vardelume::Main();
+}
+
+gui::Identity ProgramIdentity() {
+    return vardelume::DesktopIdentity();
+}

@@ -78,6 +78,12 @@ for picture in Rtitle.png icon2.png Question.jpg; do
 done
 echo "ok   the pictures came from /usr/share/vardelume/pictures"
 
+# --- Wayland: the installed program under a Wayland compositor (its own session, user and
+# clean-up; see tests/wayland/wayland_installed.sh).
+bash "$(dirname "$0")/../wayland/wayland_installed.sh" ||
+    session_fail "the installed program failed under the Wayland compositor"
+# --- end of the Wayland block
+
 trap session_cleanup EXIT
 purge || session_fail "apt-get could not purge vardelume"
 ! dpkg-query -W -f='${Status}' vardelume 2>/dev/null | grep -q "ok installed" ||
