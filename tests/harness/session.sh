@@ -5,6 +5,10 @@
 # script through session_fail. Every wait is on the event itself, with a generous limit that
 # only a failure reaches.
 #
+# A session
+#   session_init                   a fresh session (sourcing starts one): its own folder
+#                                  ($SESSION_WORK), and everything it starts ends with the script;
+#                                  a subshell that runs a session beside others starts its own
 # Results
 #   session_pass TEXT              prints "ok   TEXT"
 #   session_fail TEXT              prints "FAIL: TEXT", the program's output and, when the X
@@ -12,7 +16,8 @@
 #   session_require TOOL...        exits 77 (skipped) when a tool is missing
 #   session_on_exit COMMAND        runs COMMAND (one word) first when the script ends
 # The desktop
-#   session_display                starts a private Xvfb (-displayfd) and exports DISPLAY
+#   session_display                starts a private Xvfb (-displayfd), exports DISPLAY and
+#                                  starts the two xdotools that send the input and answer questions
 #   session_window_manager         starts openbox on it, with its packaged configuration
 #   session_wine                   readies wine on this display in a prefix of the session's
 #                                  own, a copy of the template prefix (scripts/wine-env.sh);
@@ -50,14 +55,15 @@
 #                                  end is all it then holds; the 0 is taken back)
 #   session_set_clipboard TEXT     puts TEXT on the clipboard
 #   session_clipboard              the clipboard's text as it stands
-# Many commands, fast (the soak)
-#   session_xdo_start, session_xdo_stop   one xdotool reading commands from a pipe
-#   session_xdo COMMAND...         one xdotool command, through the pipe when it runs
-#   session_query COMMAND...       the same, printing what the command printed
+# xdotool itself
+#   session_xdo COMMAND...         an input command (keys, clicks, focus), in order with the rest
+#   session_query COMMAND...       a question (search, getwindowname, ...); prints the answer
 #
 # The form's facts (FORM_TITLE, FORM_WIDTH, FORM_HEIGHT, ABOUT_TITLE, FORM_CONTROL) come from
 # form_geometry.sh, which the program's own windows generate. Run one session alone with its
 # script, for example:  bash tests/e2e/linux_e2e.sh build/linux/app/vardelume
+# SESSION_LIMIT (seconds, default 60) bounds every wait; SESSION_XDO_TRACE=FILE logs each input
+# command with its time, to follow a failure.
 
 SESSION_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # shellcheck source=form_geometry.sh
@@ -157,6 +163,7 @@ session_init() {
     SESSION_ORIGIN_Y=0
     SESSION_MARKER_PID=""
     SESSION_XDO_PID=""
+    SESSION_ASK_PID=""
     SESSION_XDO_RESTARTS=0
     SESSION_ON_EXIT=()
     SESSION_SHELL=$BASHPID
@@ -182,7 +189,7 @@ session_window_manager() {
     session_require openbox xprop
     HOME=$SESSION_WORK XDG_CONFIG_HOME=$SESSION_WORK/config XDG_CACHE_HOME=$SESSION_WORK/cache \
         openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml \
-        >"$SESSION_WORK/openbox.log" 2>&1 </dev/null {SESSION_XDO_IN}>&- {SESSION_XDO_OUT}<&- &
+        >"$SESSION_WORK/openbox.log" 2>&1 </dev/null {SESSION_XDO_IN}>&- {SESSION_ASK_IN}>&- {SESSION_ASK_OUT}<&- &
     SESSION_WM_PID=$!
     deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
@@ -209,7 +216,8 @@ session_wine() {
 # --- The program --------------------------------------------------------------------------------
 
 session_start() {
-    local program=$1
+    local program
+    program=$(realpath -s "$1")
     shift
     [ -e "$program" ] || session_fail "no program at $program"
     SESSION_PROGRAM=$program
@@ -222,20 +230,21 @@ session_start() {
         # The loader becomes the program's process. From /: the program finds its pictures
         # beside itself, never in the current folder.
         (cd / && exec "$@" "$VARDELUME_WINE" "$program") >>"$SESSION_LOG" 2>&1 </dev/null \
-            {SESSION_XDO_IN}>&- {SESSION_XDO_OUT}<&- &
+            {SESSION_XDO_IN}>&- {SESSION_ASK_IN}>&- {SESSION_ASK_OUT}<&- &
     else
         SESSION_PLATFORM=linux
         (cd / && exec env QT_QPA_PLATFORM=xcb "$@" "$program") >>"$SESSION_LOG" 2>&1 </dev/null \
-            {SESSION_XDO_IN}>&- {SESSION_XDO_OUT}<&- &
+            {SESSION_XDO_IN}>&- {SESSION_ASK_IN}>&- {SESSION_ASK_OUT}<&- &
     fi
     SESSION_PID=$!
     _session_platform_facts
 }
 
-# Where the toolkit puts what the form's table does not say: the Edit menu's title in the menu
-# bar above the form ("x y", form units), its items once it is open, and a message box's OK
-# button ("right": 50 px in from the right; "centre"). They follow the toolkits' default fonts
-# on a 96 dpi display.
+# What the toolkit decides and the form's table does not say: the Edit menu's title in the menu
+# bar above the form ("x y", form units) and its items once it is open, which follow the
+# toolkit's default fonts on a 96 dpi display; and where a message box's OK button lies: 50 px in
+# from its right and 25 px above its bottom (right), or in its middle, 22 px above the bottom
+# (centre).
 declare -gA SESSION_MENU_ITEM_Y=()
 _session_platform_facts() {
     if [ "$SESSION_PLATFORM" = linux ]; then
@@ -487,7 +496,7 @@ session_clipboard() {
 # xclip stays behind to serve the text: it must not hold the command pipe open.
 session_set_clipboard() {
     printf '%s' "$1" | xclip -i -selection clipboard >/dev/null 2>&1 \
-        {SESSION_XDO_IN}>&- {SESSION_XDO_OUT}<&-
+        {SESSION_XDO_IN}>&- {SESSION_ASK_IN}>&- {SESSION_ASK_OUT}<&-
 }
 
 # A copy is seen as a change of the clipboard's owner: a marker is put there first by an xclip
@@ -497,7 +506,7 @@ session_copy() {
     local deadline
     _session_end_process "$SESSION_MARKER_PID"
     printf '%s' "$SESSION_MARKER" | xclip -i -quiet -selection clipboard >/dev/null 2>&1 \
-        {SESSION_XDO_IN}>&- {SESSION_XDO_OUT}<&- &
+        {SESSION_XDO_IN}>&- {SESSION_ASK_IN}>&- {SESSION_ASK_OUT}<&- &
     SESSION_MARKER_PID=$!
     deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))
     until [ "$(session_clipboard)" = "$SESSION_MARKER" ]; do
@@ -548,30 +557,55 @@ session_field_empty() {
 
 # --- Many commands, fast ------------------------------------------------------------------------
 
-# One xdotool for many commands, read from a pipe: each xdotool process costs a new X
-# connection and keyboard map, which is most of the time of a click. Commands keep their order.
-# An X error (a command for a window that has just closed) ends xdotool; the next command then
-# starts a new one, and SESSION_XDO_RESTARTS counts how often that happened. Its input is read
-# unbuffered, so that an xdotool that ends takes no later commands with it.
+# Two xdotools, each reading commands from a pipe: each xdotool process costs a new X connection
+# and keyboard map, which is most of the time of a click. One takes the input (keys, clicks,
+# focus), the other the questions (windows, their names, geometry and the focus). They are kept
+# apart because an xdotool remembers the windows its last question found and sends later keys
+# and clicks to the first of them with XSendEvent, which toolkits take differently from real
+# input or not at all; the input one never asks, so its keys and clicks are real (XTEST) input,
+# going where the pointer and the focus are. Commands keep their order. An X error (a question
+# about a window that has just closed) ends an xdotool; the next command then starts a new one,
+# and SESSION_XDO_RESTARTS counts how often that happened. The input is read unbuffered, so that
+# an xdotool that ends takes no later commands with it.
 session_xdo_start() {
     # A write to the pipe of an xdotool that has just ended must fail, not end this shell.
     trap '' PIPE
-    SESSION_XDO_DIR=$SESSION_WORK/xdo
-    mkdir -p "$SESSION_XDO_DIR"
-    rm -f "$SESSION_XDO_DIR/in" "$SESSION_XDO_DIR/out"
-    mkfifo "$SESSION_XDO_DIR/in" "$SESSION_XDO_DIR/out"
-    stdbuf -i0 -oL xdotool - <"$SESSION_XDO_DIR/in" >"$SESSION_XDO_DIR/out" \
-        2>>"${SESSION_XDO_LOG:-/dev/null}" &
+    _session_xdo_start_input
+    _session_xdo_start_questions
+}
+
+_session_xdo_start_input() {
+    local dir=$SESSION_WORK/xdo
+    mkdir -p "$dir"
+    rm -f "$dir/input"
+    mkfifo "$dir/input"
+    stdbuf -i0 xdotool - <"$dir/input" >/dev/null 2>>"${SESSION_XDO_LOG:-/dev/null}" &
     SESSION_XDO_PID=$!
-    exec {SESSION_XDO_IN}>"$SESSION_XDO_DIR/in"
-    exec {SESSION_XDO_OUT}<"$SESSION_XDO_DIR/out"
+    exec {SESSION_XDO_IN}>"$dir/input"
+}
+
+_session_xdo_start_questions() {
+    local dir=$SESSION_WORK/xdo
+    mkdir -p "$dir"
+    rm -f "$dir/questions" "$dir/answers"
+    mkfifo "$dir/questions" "$dir/answers"
+    stdbuf -i0 -oL xdotool - <"$dir/questions" >"$dir/answers" 2>/dev/null &
+    SESSION_ASK_PID=$!
+    exec {SESSION_ASK_IN}>"$dir/questions"
+    exec {SESSION_ASK_OUT}<"$dir/answers"
 }
 
 session_xdo_stop() {
-    [ -n "$SESSION_XDO_PID" ] || return 0
-    exec {SESSION_XDO_IN}>&- {SESSION_XDO_OUT}<&-
-    _session_end_process "$SESSION_XDO_PID"
-    SESSION_XDO_PID=""
+    if [ -n "$SESSION_XDO_PID" ]; then
+        exec {SESSION_XDO_IN}>&-
+        _session_end_process "$SESSION_XDO_PID"
+        SESSION_XDO_PID=""
+    fi
+    if [ -n "$SESSION_ASK_PID" ]; then
+        exec {SESSION_ASK_IN}>&- {SESSION_ASK_OUT}<&-
+        _session_end_process "$SESSION_ASK_PID"
+        SESSION_ASK_PID=""
+    fi
 }
 
 # Every key the scripts press, one keysym per physical key (shifted characters share them).
@@ -585,15 +619,17 @@ SESSION_ALL_KEYS="Control_L Control_R Shift_L Shift_R Alt_L Alt_R 0 1 2 3 4 5 6 
 # server drop its next press (only the release arrives), so a typed "12" would come out as "1".
 # The new one lets go of every key and the button first.
 _session_xdo_restart() {
-    session_xdo_stop
+    exec {SESSION_XDO_IN}>&-
+    _session_end_process "$SESSION_XDO_PID"
     SESSION_XDO_RESTARTS=$((SESSION_XDO_RESTARTS + 1))
-    session_xdo_start
+    _session_xdo_start_input
     # shellcheck disable=SC2086 # one word per key
     printf '%s\n' "keyup $(echo $SESSION_ALL_KEYS)" "mouseup 1" >&"$SESSION_XDO_IN" 2>/dev/null || true
 }
 
-# Hands one line to the pipe, starting xdotool again when it has gone.
+# Hands one line to the input pipe, starting its xdotool again when it has gone.
 _session_xdo_send() {
+    [ -z "${SESSION_XDO_TRACE:-}" ] || echo "$EPOCHREALTIME $*" >>"$SESSION_XDO_TRACE"
     kill -0 "$SESSION_XDO_PID" 2>/dev/null || _session_xdo_restart
     { printf '%s\n' "$@" >&"$SESSION_XDO_IN"; } 2>/dev/null && return 0
     _session_xdo_restart
@@ -608,22 +644,29 @@ session_xdo() {
     fi
 }
 
-# The pointer's location, asked for after the command, marks the end of its output, which may be
-# nothing.
+# Hands one question to the other pipe. The pointer's location, asked for after it, marks the end
+# of its answer, which may be nothing.
 session_query() {
     local line
-    if [ -z "$SESSION_XDO_PID" ]; then
+    if [ -z "$SESSION_ASK_PID" ]; then
         xdotool "$@" 2>/dev/null || true
         return 0
     fi
-    _session_xdo_send "$*" getmouselocation || return 0
-    while IFS= read -r -t "$SESSION_LIMIT" line <&"$SESSION_XDO_OUT"; do
+    # Each on a line of its own: a chain of commands prints nothing of a search but the last.
+    if ! kill -0 "$SESSION_ASK_PID" 2>/dev/null ||
+        ! { printf '%s\ngetmouselocation\n' "$*" >&"$SESSION_ASK_IN"; } 2>/dev/null; then
+        exec {SESSION_ASK_IN}>&- {SESSION_ASK_OUT}<&-
+        _session_end_process "$SESSION_ASK_PID"
+        _session_xdo_start_questions
+        { printf '%s\ngetmouselocation\n' "$*" >&"$SESSION_ASK_IN"; } 2>/dev/null || return 0
+    fi
+    while IFS= read -r -t "$SESSION_LIMIT" line <&"$SESSION_ASK_OUT"; do
         case "$line" in
         "x:"*" y:"*" screen:"*) return 0 ;;
         *) echo "$line" ;;
         esac
     done
-    # xdotool ended on an X error before answering: the next command starts it again.
+    # xdotool ended on an X error before answering: the next question starts it again.
     return 0
 }
 
