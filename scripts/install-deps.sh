@@ -12,7 +12,7 @@ build_packages=(
     wine wine64 xvfb xauth xdotool x11-utils xclip procps fonts-dejavu-core
 )
 test_packages=(
-    desktop-file-utils appstream nsis zip dpkg-dev lintian file openbox
+    desktop-file-utils appstream nsis zip dpkg-dev lintian file openbox faketime 7zip
 )
 shot_packages=(
     openbox imagemagick optipng
