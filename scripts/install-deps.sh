@@ -12,7 +12,7 @@ build_packages=(
     wine wine64 xvfb xauth xdotool x11-utils xclip procps fonts-dejavu-core
 )
 test_packages=(
-    desktop-file-utils appstream nsis zip dpkg-dev lintian file openbox
+    desktop-file-utils appstream nsis zip dpkg-dev lintian file openbox faketime 7zip
     sway xwayland x11-xkb-utils wtype wl-clipboard qt6-wayland libcanberra-pulse pulseaudio
     pulseaudio-utils
 )

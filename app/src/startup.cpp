@@ -6,6 +6,7 @@
 #include "assets/file_types.h"
 #include "assets/identity.h"
 #include "main_window/shell_links.h"
+#include "vardelume/version.h"
 
 #include "gui/application.h"
 #include "gui/dispatch.h"
@@ -57,13 +58,13 @@ void NewAppInstance() {
     AppSlot() = std::make_unique<Vardelume>();
     Vardelume& app = *AppSlot();
     app.SetVersionData({
-        .majorVersion = 3,
-        .minorVersion = 0,
-        .bugVersion = 0,
-        .nonReleaseVersion = 0,
-        .stageCode = 3,
+        .majorVersion = VARDELUME_VERSION_MAJOR,
+        .minorVersion = VARDELUME_VERSION_MINOR,
+        .bugVersion = VARDELUME_VERSION_PATCH,
+        .nonReleaseVersion = VARDELUME_VERSION_TWEAK,
+        .stageCode = VARDELUME_STAGE_CODE,
         .longVersion = "",
-        .shortVersion = "3.0",
+        .shortVersion = VARDELUME_SHORT_VERSION,
         .packageInfo = "Vardelume",
     });
     app.MenuBar = &shared::Menu();
