@@ -15,8 +15,8 @@ count=25
 session_display
 session_start "$exe"
 session_handover
-[ "$SESSION_HANDOVER_MS" -ge 3000 ] ||
-    session_fail "the main window came $SESSION_HANDOVER_MS ms after the about window"
+[ "$SESSION_HANDOVER_MS" -ge 3800 ] ||
+    session_fail "the main window came $SESSION_HANDOVER_MS ms after the program's start"
 session_pass "main window after $SESSION_HANDOVER_MS ms"
 
 session_focus "$SESSION_MAIN"

@@ -26,7 +26,7 @@
 #   session_start PROGRAM [WRAPPER...]  starts PROGRAM (a .exe under wine) from /, its output
 #                                  to $SESSION_LOG; SESSION_PID is the process to wait for
 #   session_handover               the about window first, the main window about four seconds
-#                                  later in its place; sets SESSION_HANDOVER_MS
+#                                  later in its place; sets SESSION_HANDOVER_MS (from the start)
 #   session_main_window            waits for the main window; sets SESSION_MAIN and the place
 #                                  of the form in it
 #   session_quit                   Ctrl+Q in the main window; waits for the end, sets
@@ -224,6 +224,7 @@ session_start() {
     SESSION_WRAPPED=${1:+yes}
     SESSION_MAIN=""
     : >>"$SESSION_LOG"
+    SESSION_STARTED_MS=$(session_now_ms)
     if [[ $program == *.exe ]]; then
         SESSION_PLATFORM=windows
         session_wine
@@ -272,8 +273,10 @@ _session_check_running() {
 }
 
 # The about window is polled without pause from the program's start, and the main window after
-# it. SESSION_HANDOVER_MS is a lower bound of the time between the two windows' appearances: from
-# the moment the about window was seen to the last look that did not find the main window yet.
+# it. SESSION_HANDOVER_MS is a lower bound of the time from the program's start to the main
+# window's appearance: to the last look that did not find the main window yet. The program's
+# four-second timer starts after it was launched, so this is at least 3800 (a coarse timer may
+# fire up to 5 % early) however late a loaded machine maps the about window.
 session_handover() {
     local about_seen last_absent look deadline
     deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))
@@ -297,7 +300,7 @@ session_handover() {
         [ "$look" -lt "$deadline" ] ||
             session_fail "the main window did not show within $SESSION_LIMIT s of the about window"
     done
-    SESSION_HANDOVER_MS=$((last_absent - about_seen))
+    SESSION_HANDOVER_MS=$((last_absent - SESSION_STARTED_MS))
     session_wait_gone "$ABOUT_TITLE"
     _session_place_form
 }
