@@ -3,6 +3,8 @@
 // [x] default button's mark  [x] deferred deletion of the widgets
 #include "qt_window.h"
 
+#include <QApplication>
+
 #include "gui/application.h"
 #include "gui/control_settings.h"
 #include "gui/window.h"
@@ -113,6 +115,10 @@ void QtWindow::show() {
     if (QWindow* handle = top_->windowHandle())
         handle->installEventFilter(filter_.get());
     top_->raise();
+    // A window shown while a message box is open stays behind the box, as a box stays over its
+    // owner on Win32: without a window manager nothing else would put the box back on top.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != top_)
+        modal->raise();
     top_->activateWindow();
 }
 
