@@ -219,7 +219,7 @@ shoot_program() {
     type_into LowFld 5
     type_into HighFld 6
     click CalcBtn
-    box=$(session_wait_window "$SESSION_MESSAGE_TITLE")
+    box=$(session_wait_message)
     wait_framed "$box"
     settle "$main" "$box"
     shoot "$platform-advisory" "$main" "$box"

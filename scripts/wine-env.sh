@@ -64,7 +64,8 @@ _vardelume_template() {
     local stamp
     stamp=$(stat -c %Y /usr/share/wine/wine.inf 2>/dev/null || true)
     if [ -f "$VARDELUME_WINE_TEMPLATE/.vardelume-ready" ]; then
-        [ -z "$stamp" ] || [ "$(cat "$VARDELUME_WINE_TEMPLATE/.update-timestamp" 2>/dev/null)" = "$stamp" ] &&
+        [ -z "$stamp" ] ||
+            [ "$(tr -d '\r\n' <"$VARDELUME_WINE_TEMPLATE/.update-timestamp" 2>/dev/null)" = "$stamp" ] &&
             return 0
     fi
     rm -rf "$VARDELUME_WINE_TEMPLATE"

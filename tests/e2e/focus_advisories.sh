@@ -18,23 +18,13 @@ with_wm=${2:-}
 session_require xev
 
 # Calculate, then the advisory that answers it, dismissed with Return where the keyboard focus
-# is. Ctrl+C copies a box's title, text and button where the box offers it (the Windows box
-# does; the Qt box on X11 copies nothing): the text is checked where it can be read, and the
-# fields' texts, read afterwards, say which advisory it was in any case.
+# is. The fields' texts, read afterwards, say which advisory it was: neither box copies its text
+# on Ctrl+C here (the Qt box on X11 does not offer it, nor does wine's), and a Ctrl+C pressed in
+# the box must leave it for Return to close.
 expect_advisory() {
-    local want=$1 box copied
     session_click CalcBtn
-    box=$(session_wait_window "$SESSION_MESSAGE_TITLE")
-    session_wait_focus "$box" || session_fail "the advisory did not take the focus"
-    if [ "$SESSION_PLATFORM" = windows ]; then
-        copied=$(session_copy ctrl+c)
-        printf '%s\n' "$copied" | grep -qxF "$want" ||
-            session_fail "the advisory says \"$(printf '%s' "$copied" | sed -n 4p)\", expected \"$want\""
-        session_pass "advisory \"$want\", read off the box"
-    else
-        session_keys ctrl+c
-    fi
-    session_keys Return
+    session_wait_message >/dev/null
+    session_keys ctrl+c Return
     session_wait_gone "$SESSION_MESSAGE_TITLE"
     session_pass "an advisory came and Return closed it"
 }

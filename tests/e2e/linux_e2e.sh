@@ -90,8 +90,7 @@ session_pass "Clear emptied the output area"
 
 # Clear left the low field empty: Calculate answers with a message box, which Return closes.
 session_click CalcBtn
-box=$(session_wait_window "$SESSION_MESSAGE_TITLE")
-session_wait_focus "$box" || session_fail "the message box did not take the focus"
+session_wait_message >/dev/null
 session_keys Return
 session_wait_gone "$SESSION_MESSAGE_TITLE"
 session_pass "a request without a low value is answered with a message box"

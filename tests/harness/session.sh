@@ -38,6 +38,7 @@
 #   session_wait_gone TITLE        waits until no shown window has that title
 #   session_focus WIN              gives WIN the X input focus
 #   session_wait_focus WIN         waits until WIN has the X input focus (false after the limit)
+#   session_wait_message           waits for a message box that takes the keys; prints its id
 #   session_point NAME             sets SESSION_X, SESSION_Y: where a click on control NAME goes
 #                                  (its middle; a radio button's round mark), in form units
 #   session_click NAME|"X Y"       a click there in the main window
@@ -47,8 +48,9 @@
 #   session_fill NAME TEXT         replaces entry field NAME's text with TEXT
 #   session_calculate LOW HIGH COUNT   a uniform request typed into the form, then Calculate
 # The clipboard
-#   session_copy KEYS              presses KEYS and prints what they copied (carriage returns
-#                                  removed), once the clipboard's owner has changed
+#   session_copy KEYS [STOP]       presses KEYS and prints what they copied (carriage returns
+#                                  removed), once the clipboard's owner has changed; returns 1
+#                                  early when the command STOP succeeds meanwhile
 #   session_read_output COUNT      the output area's text once it holds at least COUNT lines
 #   session_field_text             the focused entry field's text, by Tab, Shift+Tab and Ctrl+C
 #   session_field_empty            whether the focused entry field is empty (a 0 typed at its
@@ -82,7 +84,8 @@ export DBUS_SESSION_BUS_ADDRESS="unix:path=/dev/null/no-session-bus"
 unset WAYLAND_DISPLAY
 
 session_now_ms() {
-    echo $(($(date +%s%N) / 1000000))
+    local now=${EPOCHREALTIME/[.,]/}
+    echo $((now / 1000))
 }
 
 session_pass() {
@@ -357,15 +360,10 @@ session_quit_ok() {
 
 # --- Windows and input --------------------------------------------------------------------------
 
+# The titles hold no character special to a regular expression; the pipe splits its commands at
+# spaces, so a space of the title is written as a class.
 session_window() {
-    local title=$1 id
-    # Commands through the pipe are split at spaces: a dot stands for each space of the title.
-    for id in $(session_query search --onlyvisible --name "^${title// /.}\$"); do
-        if [ "$(session_query getwindowname "$id")" = "$title" ]; then
-            echo "$id"
-            return 0
-        fi
-    done
+    session_query search --onlyvisible --name "^${1// /[[:space:]]}\$" | head -n 1
 }
 
 session_wait_window() {
@@ -388,6 +386,17 @@ session_wait_gone() {
             session_fail "the window \"$title\" is still shown after $SESSION_LIMIT s"
         sleep 0.02
     done
+}
+
+# A message box takes the keys once it shows: Qt gives it the X input focus itself (waited for
+# here), wine keeps the X focus on the main window and hands the keys to the box.
+session_wait_message() {
+    local box
+    box=$(session_wait_window "$SESSION_MESSAGE_TITLE")
+    if [ "$SESSION_PLATFORM" = linux ]; then
+        session_wait_focus "$box" || session_fail "the message box did not take the focus"
+    fi
+    echo "$box"
 }
 
 # Through the input pipe when it runs: the server then handles the focus change before any key
@@ -504,7 +513,9 @@ session_set_clipboard() {
 
 # A copy is seen as a change of the clipboard's owner: a marker is put there first by an xclip
 # that stays in the foreground and ends when another client takes the clipboard. The keys are
-# pressed once it answers for the clipboard; what they copied is read once it has ended.
+# pressed once it answers for the clipboard; what they copied is read once it has ended. With a
+# second argument, a command that says when to stop waiting (a window came that took the keys):
+# then it prints nothing and returns 1.
 session_copy() {
     local deadline
     _session_end_process "$SESSION_MARKER_PID"
@@ -523,6 +534,11 @@ session_copy() {
     while kill -0 "$SESSION_MARKER_PID" 2>/dev/null; do
         [ "$(session_now_ms)" -lt "$deadline" ] ||
             session_fail "\"$1\" copied nothing within $SESSION_LIMIT s"
+        if [ -n "${2:-}" ] && "$2"; then
+            _session_end_process "$SESSION_MARKER_PID"
+            SESSION_MARKER_PID=""
+            return 1
+        fi
         sleep 0.02
     done
     wait "$SESSION_MARKER_PID" 2>/dev/null
@@ -630,9 +646,15 @@ _session_xdo_restart() {
     printf '%s\n' "keyup $(echo $SESSION_ALL_KEYS)" "mouseup 1" >&"$SESSION_XDO_IN" 2>/dev/null || true
 }
 
-# Hands one line to the input pipe, starting its xdotool again when it has gone.
+# Hands one line to the input pipe, starting its xdotool again when it has gone (in the session's
+# shell: one started in a subshell would end with it).
 _session_xdo_send() {
     [ -z "${SESSION_XDO_TRACE:-}" ] || echo "$EPOCHREALTIME $*" >>"$SESSION_XDO_TRACE"
+    if ! kill -0 "$SESSION_XDO_PID" 2>/dev/null && [ "$BASHPID" != "$SESSION_SHELL" ]; then
+        # shellcheck disable=SC2086 # the command's words
+        (set -f && xdotool $1)
+        return 0
+    fi
     kill -0 "$SESSION_XDO_PID" 2>/dev/null || _session_xdo_restart
     { printf '%s\n' "$@" >&"$SESSION_XDO_IN"; } 2>/dev/null && return 0
     _session_xdo_restart
@@ -655,14 +677,19 @@ session_query() {
         xdotool "$@" 2>/dev/null || true
         return 0
     fi
-    # Each on a line of its own: a chain of commands prints nothing of a search but the last.
-    if ! kill -0 "$SESSION_ASK_PID" 2>/dev/null ||
-        ! { printf '%s\ngetmouselocation\n' "$*" >&"$SESSION_ASK_IN"; } 2>/dev/null; then
+    # An xdotool started in a subshell (a helper whose output is read) would end with it: there
+    # the question goes to an xdotool of its own, and the session's shell starts the pipe's anew.
+    if ! kill -0 "$SESSION_ASK_PID" 2>/dev/null; then
+        if [ "$BASHPID" != "$SESSION_SHELL" ]; then
+            xdotool "$@" 2>/dev/null || true
+            return 0
+        fi
         exec {SESSION_ASK_IN}>&- {SESSION_ASK_OUT}<&-
         _session_end_process "$SESSION_ASK_PID"
         _session_xdo_start_questions
-        { printf '%s\ngetmouselocation\n' "$*" >&"$SESSION_ASK_IN"; } 2>/dev/null || return 0
     fi
+    # Each on a line of its own: a chain of commands prints nothing of a search but the last.
+    { printf '%s\ngetmouselocation\n' "$*" >&"$SESSION_ASK_IN"; } 2>/dev/null || return 0
     while IFS= read -r -t "$SESSION_LIMIT" line <&"$SESSION_ASK_OUT"; do
         case "$line" in
         "x:"*" y:"*" screen:"*) return 0 ;;

@@ -57,7 +57,7 @@ recent=()
 shown_windows() {
     local id
     for id in $(session_query search --onlyvisible --name .); do
-        printf '"%s" (%s, focus %s) ' "$(session_query getwindowname "$id")" \
+        printf '"%s" (%s, focus %s) ' "$(xdotool getwindowname "$id" 2>/dev/null)" \
             "$(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | sed 's/.*_NET_WM_WINDOW_TYPE_//')" \
             "$([ "$(session_query getwindowfocus)" = "$id" ] && echo yes || echo no)"
     done
@@ -141,7 +141,29 @@ probe() {
     fi
 }
 
-# One attempt: a menu left open is closed, the windows over the form are closed, then the probe.
+# Waits until the program has handled all the input sent so far, with nothing over the form: a
+# letter typed at the end of the output area (Ctrl+End) comes back in a copy of the area once the program
+# has handled everything before it. A window that an earlier action opened late takes those keys
+# instead; it is closed, and the program asked again.
+settle() {
+    local text
+    while :; do
+        dismiss_windows || fail "$DISMISS_ERROR"
+        [ -n "$(session_window "$FORM_TITLE")" ] || fail "the main window is gone"
+        session_focus "$SESSION_MAIN"
+        click_control RandomFld
+        if text=$(session_copy "ctrl+End z ctrl+a ctrl+c" window_over_form); then
+            [ "${text: -1}" = z ] || fail "a copy of the output area after a typed z gave \"${text: -40}\""
+            return 0
+        fi
+    done
+}
+
+window_over_form() {
+    [ -n "$(covering_windows)" ]
+}
+
+# One attempt, once the program has settled.
 checks=0 probe_ms_max=0
 check_responsive() {
     local kind=gaussian count started took
@@ -149,9 +171,7 @@ check_responsive() {
     ((checks % 2)) && kind=uniform
     rnd 3 12
     count=$R
-    dismiss_windows || fail "$DISMISS_ERROR"
-    [ -n "$(session_window "$FORM_TITLE")" ] || fail "the main window is gone"
-    session_focus "$SESSION_MAIN"
+    settle
     started=$(session_now_ms)
     probe "$kind" "$count" || fail "check $checks: no correct answer to a Calculate: $probe_error"
     took=$(($(session_now_ms) - started))
@@ -201,7 +221,7 @@ done
 done_actions=$actions
 
 # The end: Ctrl+Q on the main window, exit code 0.
-dismiss_windows || fail "$DISMISS_ERROR"
+settle
 sample_rss
 rss_end=$rss_now
 session_quit

@@ -255,8 +255,9 @@ random_action() {
 declare -A SEEN_MESSAGES=()
 DISMISS_ERROR=""
 dismiss_windows() {
-    local id ids closed="" deadline WIDTH HEIGHT
+    local id ids closed="" deadline looks WIDTH HEIGHT
     DISMISS_ERROR="a menu, a message box or the about window does not close"
+    [ -n "$(covering_windows)" ] || return 0
     deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))
     while ids=$(covering_windows) && [ -n "$ids" ]; do
         [ "$(session_now_ms)" -lt "$deadline" ] || return 1
@@ -268,13 +269,15 @@ dismiss_windows() {
             # Without a window manager nothing keeps a box above its window but the program:
             # one that lies under it is hidden from the user, and the window is blocked.
             if under_main "$id"; then
-                DISMISS_ERROR="the main window lies over \"$(session_query getwindowname "$id")\""
+                DISMISS_ERROR="the main window lies over \"$(xdotool getwindowname "$id" 2>/dev/null)\""
                 return 1
             fi
+            # Questions about one window go to an xdotool of their own: a window that has just
+            # closed ends it with an X error.
             WIDTH="" HEIGHT=""
-            eval "$(session_query getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
+            eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
             [ -n "$HEIGHT" ] || continue # gone meanwhile
-            case "$(session_query getwindowname "$id")" in
+            case "$(xdotool getwindowname "$id" 2>/dev/null)" in
             "$SESSION_MESSAGE_TITLE")
                 if [ -z "${SEEN_MESSAGES[$id]:-}" ]; then
                     SEEN_MESSAGES[$id]=1
@@ -293,10 +296,12 @@ dismiss_windows() {
             esac
         fi
         closed=1
+        looks=0
         while covering_windows | grep -qx "$id"; do
             [ "$(session_now_ms)" -lt "$deadline" ] || return 1
-            if under_main "$id"; then
-                DISMISS_ERROR="the main window came over \"$(session_query getwindowname "$id")\""
+            # Once in a while: the main window may have come over it meanwhile.
+            if ((++looks % 25 == 0)) && under_main "$id"; then
+                DISMISS_ERROR="the main window came over \"$(xdotool getwindowname "$id" 2>/dev/null)\""
                 return 1
             fi
             sleep 0.02
