@@ -117,17 +117,3 @@ function(vardelume_label_tests kind)
         endif()
     endforeach()
 endfunction()
-
-# A manual page is installed compressed, as Debian's packages carry them; -n leaves the name and
-# time out of the archive, so every build gives the same bytes.
-function(vardelume_install_manual page)
-    get_filename_component(name ${page} NAME)
-    string(REGEX MATCH "[0-9]$" section ${name})
-    set(copy ${CMAKE_CURRENT_BINARY_DIR}/${name})
-    add_custom_command(OUTPUT ${copy}.gz
-        COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${page} ${copy}
-        COMMAND gzip -9nf ${copy}
-        DEPENDS ${page} VERBATIM)
-    add_custom_target(manual_${name} ALL DEPENDS ${copy}.gz)
-    install(FILES ${copy}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
-endfunction()
