@@ -53,7 +53,7 @@ session_display
 # Start-up: the about window first, the main window about four seconds later in its place.
 session_start "$program"
 session_handover
-[ "$SESSION_HANDOVER_MS" -ge 3800 ] && [ "$SESSION_HANDOVER_MS" -le 12000 ] ||
+[ "$SESSION_HANDOVER_MS" -ge 3800 ] && [ "$SESSION_HANDOVER_MS" -le 8000 ] ||
     session_fail "the main window appeared $SESSION_HANDOVER_MS ms after the program's start, expected about 4000"
 session_pass "main window \"$FORM_TITLE\" took over after $SESSION_HANDOVER_MS ms; the start-up screen is gone"
 session_focus "$SESSION_MAIN"
