@@ -79,9 +79,8 @@ QString TwoTimesName(const QString& fileName) {
 
 } // namespace
 
+// The layer has made sure the name is a plain file name (IsPlainFileName).
 Picture LoadQtPicture(const QString& fileName) {
-    if (fileName.isEmpty() || fileName.contains(u'/') || fileName.contains(u'\\'))
-        return nullptr;
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     if (ratio > 1.0) {
         QImage doubled = Find(TwoTimesName(fileName));
