@@ -15,6 +15,12 @@ function(vardelume_warnings target)
     endif()
 endfunction()
 
+# Clang 19 reports the deprecated std::get_temporary_buffer that GCC 12's own std::stable_sort
+# calls, as if our code had called it. GCC's builds keep the warning for the project's code.
+if(VARDELUME_CLANG AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 19)
+    add_compile_options(-Wno-deprecated-declarations)
+endif()
+
 if(VARDELUME_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                         -fno-sanitize-recover=undefined)
@@ -52,27 +58,64 @@ if(CMAKE_CROSSCOMPILING)
 else()
     find_package(GTest REQUIRED)
 endif()
-include(GoogleTest)
 
-# One test executable per module: vardelume_add_test(NAME SOURCES ... LIBS ... [NO_MAIN]).
+# One test executable per module: vardelume_add_test(NAME SOURCES ... LIBS ... [NO_MAIN]
+# [SHARDS N]). One ctest entry runs the whole executable, so its cases share one process and one
+# start of the toolkit (a process per case started Qt some 600 times a run). SHARDS splits a long
+# executable into N entries that run side by side, each a share of the cases by GoogleTest's own
+# sharding; under wine a process start is costly, so the cross build runs one.
 function(vardelume_add_test name)
-    cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+    cmake_parse_arguments(ARG "NO_MAIN" "SHARDS" "SOURCES;LIBS;PROPERTIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     vardelume_warnings(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
     if(NOT ARG_NO_MAIN)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
-    if(CMAKE_CROSSCOMPILING)
-        # Under wine every process start is costly: one ctest entry runs the whole executable.
-        add_test(NAME ${name} COMMAND ${name})
-        if(ARG_PROPERTIES)
-            set_tests_properties(${name} PROPERTIES ${ARG_PROPERTIES})
-        endif()
-    else()
-        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
-                             PROPERTIES ${ARG_PROPERTIES})
+    if(NOT ARG_SHARDS OR CMAKE_CROSSCOMPILING)
+        set(ARG_SHARDS 1)
     endif()
+    set(entries)
+    if(ARG_SHARDS EQUAL 1)
+        add_test(NAME ${name} COMMAND ${name})
+        list(APPEND entries ${name})
+    else()
+        math(EXPR last "${ARG_SHARDS} - 1")
+        foreach(shard RANGE ${last})
+            add_test(NAME ${name}_${shard} COMMAND ${name})
+            list(APPEND entries ${name}_${shard})
+        endforeach()
+    endif()
+    if(ARG_PROPERTIES)
+        set_tests_properties(${entries} PROPERTIES ${ARG_PROPERTIES})
+    endif()
+    # Under wine, windows of every test share the prefix's one desktop and its keyboard focus:
+    # the tests that make windows take it one at a time. (Qt's offscreen platform keeps each
+    # process to itself.)
+    if(CMAKE_CROSSCOMPILING AND gui_driver IN_LIST ARG_LIBS)
+        set_tests_properties(${entries} PROPERTIES RESOURCE_LOCK wine_desktop)
+    endif()
+    if(ARG_SHARDS GREATER 1)
+        foreach(shard RANGE ${last})
+            set_property(TEST ${name}_${shard} APPEND PROPERTY ENVIRONMENT
+                         GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${shard})
+        endforeach()
+    endif()
+endfunction()
+
+# Every ctest entry carries a label (unit, behaviour, e2e, faults, soak, package, fuzz), so that
+# a run can take a kind of test or leave it out: the dev test preset runs the in-process kinds.
+# A folder of tests opens with
+#   cmake_language(DEFER CALL vardelume_label_tests KIND)
+# which, once the folder is read, labels each of its tests that names no label itself.
+function(vardelume_label_tests kind)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    foreach(test IN LISTS tests)
+        get_test_property(${test} LABELS labels)
+        if(NOT labels)
+            set_tests_properties(${test} PROPERTIES LABELS ${kind})
+        endif()
+    endforeach()
 endfunction()
 
 # A manual page is installed compressed, as Debian's packages carry them; -n leaves the name and

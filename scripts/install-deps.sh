@@ -5,14 +5,16 @@
 set -euo pipefail
 
 build_packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev python3 strace
+    cmake ninja-build g++ clang-19 libclang-rt-19-dev python3 strace
     libgtest-dev libgmock-dev googletest libbenchmark-dev libpcg-cpp-dev
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libcanberra-dev pkgconf
     mingw-w64 g++-mingw-w64-x86-64-posix
     wine wine64 xvfb xauth xdotool x11-utils xclip procps fonts-dejavu-core
 )
 test_packages=(
-    desktop-file-utils appstream nsis zip dpkg-dev lintian file openbox
+    desktop-file-utils appstream nsis zip dpkg-dev lintian file openbox faketime 7zip
+    sway xwayland x11-xkb-utils wtype wl-clipboard qt6-wayland libcanberra-pulse pulseaudio
+    pulseaudio-utils
 )
 shot_packages=(
     openbox imagemagick optipng

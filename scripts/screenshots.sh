@@ -17,20 +17,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=$root/docs/screenshots
 linux_program=$root/build/linux/app/vardelume
 windows_program=$root/build/windows/app/Vardelume.exe
-# A prefix of the pictures' own, kept between runs: making one takes a minute.
-wine_prefix=$root/build/wine-screenshots-prefix
 # Committed pictures stay small enough for a README and a software centre's card.
 readonly kMaxBytes=102400
-
-readonly kMain="Random Number Generator"
-readonly kAbout="Untitled"
-readonly kMessage="Vardelume"
-# The middle of each control the pictures need, in the form's layout units (480 x 540).
-readonly kLow="140 254" kHigh="140 284" kCount="257 138" kGaussian="75 165"
-readonly kCalculate="75 500" kClear="401 500"
-# The Edit menu's title in the menu bar above the form, the second one after File.
-readonly kEditMenu="55 -10"
-# Where the pointer rests while a picture is taken: empty form, no control under it.
+# Where the pointer rests while a picture is taken (form units): no control under it.
 readonly kRest="260 400"
 
 platforms=("$@")
@@ -54,37 +43,12 @@ done
 
 "$root/scripts/install-deps.sh" shots
 
-work=$(mktemp -d)
-app_pid=""
-wm_pid=""
-
-# shellcheck source=../tests/e2e/linux_x11.sh
-. "$root/tests/e2e/linux_x11.sh"
-
-cleanup() {
-    if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-        kill "$app_pid" 2>/dev/null || true
-        wait "$app_pid" 2>/dev/null || true
-    fi
-    if [ -n "${VARDELUME_WINESERVER:-}" ]; then
-        wine_env_stop
-    fi
-    if [ -n "$wm_pid" ]; then
-        kill "$wm_pid" 2>/dev/null || true
-        wait "$wm_pid" 2>/dev/null || true
-    fi
-    x11_stop_display
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=../tests/harness/session.sh
+. "$root/tests/harness/session.sh"
+work=$SESSION_WORK
 
 fail() {
-    echo "FAIL: $*" >&2
-    if [ -s "$work/program.log" ]; then
-        echo "the program's output:" >&2
-        sed 's/^/> /' "$work/program.log" >&2
-    fi
-    exit 1
+    session_fail "$@"
 }
 
 # Only the fonts of fonts-dejavu-core, which scripts/install-deps.sh installs: whatever else a
@@ -113,24 +77,6 @@ EOF
     # Where Qt keeps its run-time files; without one it says so on every start.
     mkdir -m 700 "$work/runtime"
     export XDG_RUNTIME_DIR="$work/runtime"
-}
-
-# Openbox with the configuration its package ships (not a user's own), so every window gets
-# the same frame. Ready once it has announced itself on the root window.
-start_window_manager() {
-    local tries
-    HOME=$work XDG_CONFIG_HOME=$work/config openbox --sm-disable \
-        --config-file /etc/xdg/openbox/rc.xml >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    for tries in $(seq 100); do
-        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-            return 0
-        fi
-        kill -0 "$wm_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    cat "$work/openbox.log" >&2
-    fail "the window manager did not start"
 }
 
 # The rectangle of a window with its frame on the screen, "X Y WIDTH HEIGHT": a window the
@@ -171,26 +117,21 @@ shoot() {
     echo "$file: $((x1 - x0))x$((y1 - y0)), $bytes bytes"
 }
 
-# POINT is "x y", left unquoted so that x11_click gets two arguments.
+# A click on a control (or at "x y"), then time for the window to draw the answer.
 click() {
-    # shellcheck disable=SC2086
-    x11_click "$main" $1
+    session_click "$1"
     sleep 0.3
 }
 
-# A field is selected whole by Tab and Shift+Tab (it refuses Ctrl+A); typing replaces its text.
 type_into() {
-    click "$1"
-    xdotool key --delay 40 Tab shift+Tab
-    x11_type "$2"
+    session_fill "$1" "$2"
     sleep 0.2
 }
 
 # The pointer leaves the control it clicked, so that no hover highlight shows; the picture is
 # taken once the window has drawn what the last input changed.
 settle() {
-    xdotool mousemove --window "$main" $((${kRest% *} + X11_ORIGIN_X)) \
-        $((${kRest#* } + X11_ORIGIN_Y))
+    session_move "$kRest"
     sleep 0.3
     wait_still "$@"
 }
@@ -211,33 +152,6 @@ wait_still() {
     fail "the windows keep changing"
 }
 
-# Starts the program of PLATFORM; app_pid is its process.
-start_program() {
-    : >"$work/program.log"
-    if [ "$1" = linux ]; then
-        QT_QPA_PLATFORM=xcb "$linux_program" >"$work/program.log" 2>&1 </dev/null &
-    else
-        # The program finds its pictures beside itself, never in the current folder.
-        (cd / && exec "$VARDELUME_WINE" "$windows_program" >"$work/program.log" 2>&1 </dev/null) &
-    fi
-    app_pid=$!
-}
-
-# Ctrl+Q in WINDOW; the program must end with exit code 0.
-quit_program() {
-    local status=0
-    x11_focus "$1"
-    xdotool key ctrl+q
-    for _ in $(seq 100); do
-        kill -0 "$app_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$app_pid" 2>/dev/null && fail "the program still runs 10 s after Ctrl+Q"
-    wait "$app_pid" || status=$?
-    app_pid=""
-    [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
-}
-
 # A window is pictured once the window manager has framed it (WM_STATE set), or, where it does
 # not manage it (wine's own frame), once it is shown.
 wait_framed() {
@@ -256,10 +170,10 @@ wait_framed() {
 # click on the menu's title, its last item chosen with Up and Return. Shown that way it stays
 # until a key or a click closes it (at start-up it hands over after four seconds).
 open_about() {
-    click "$kEditMenu"
-    xdotool key Up
+    click "$SESSION_MENU_EDIT"
+    session_keys Up
     sleep 0.3
-    xdotool key Return
+    session_keys Return
 }
 
 # Pictures of PLATFORM's program, named PLATFORM-...: the main window with ten uniform numbers
@@ -267,69 +181,72 @@ open_about() {
 shoot_program() {
     local platform=$1 box about screen_width screen_height
 
-    start_program "$platform"
-    x11_wait_window "$kAbout" 90 >/dev/null || fail "no about window \"$kAbout\" at start-up"
-    main=$(x11_wait_window "$kMain" 30) || fail "no main window"
-    x11_wait_gone "$kAbout" 5 || fail "the about window stays"
+    if [ "$platform" = linux ]; then
+        session_start "$linux_program"
+    else
+        session_start "$windows_program"
+    fi
+    session_wait_window "$ABOUT_TITLE" >/dev/null
+    session_main_window
+    main=$SESSION_MAIN
+    session_wait_gone "$ABOUT_TITLE"
     wait_framed "$main"
     # In the middle of the screen, where the Windows program's message box comes (the Linux
     # program's comes over its window).
     read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-    xdotool windowmove "$main" $(((screen_width - 480) / 2)) $(((screen_height - 580) / 2))
+    xdotool windowmove "$main" $(((screen_width - FORM_WIDTH) / 2)) \
+        $(((screen_height - FORM_HEIGHT - 40) / 2))
     sleep 0.5
-    x11_content_origin "$main" || fail "cannot place the form in the main window"
-    x11_focus "$main"
+    session_main_window
+    session_focus "$main"
     sleep 0.5
 
-    type_into "$kLow" 1
-    type_into "$kHigh" 6
-    type_into "$kCount" 10
-    click "$kCalculate"
+    type_into LowFld 1
+    type_into HighFld 6
+    type_into repsFld 10
+    click CalcBtn
     settle "$main"
     shoot "$platform-uniform" "$main"
 
-    click "$kGaussian"
-    type_into "$kCount" 20
-    click "$kCalculate"
+    click GBtn
+    type_into repsFld 20
+    click CalcBtn
     settle "$main"
     shoot "$platform-gaussian" "$main"
 
     # Bounds 5 and 6 lie less than two apart: Calculate answers with an advisory.
-    click "$kClear"
-    type_into "$kLow" 5
-    type_into "$kHigh" 6
-    click "$kCalculate"
-    box=$(x11_wait_window "$kMessage" 10) || fail "no advisory \"$kMessage\""
+    click ClearBtn
+    type_into LowFld 5
+    type_into HighFld 6
+    click CalcBtn
+    box=$(session_wait_window "$SESSION_MESSAGE_TITLE")
     wait_framed "$box"
     settle "$main" "$box"
     shoot "$platform-advisory" "$main" "$box"
-    x11_focus "$box"
-    xdotool key Return
-    x11_wait_gone "$kMessage" 10 || fail "the advisory stays after Return"
+    session_focus "$box"
+    session_keys Return
+    session_wait_gone "$SESSION_MESSAGE_TITLE"
 
     open_about
-    about=$(x11_wait_window "$kAbout" 10) || fail "About did not show the about window"
+    about=$(session_wait_window "$ABOUT_TITLE")
     wait_framed "$about"
     wait_still "$about"
     shoot "$platform-about" "$about"
     # A click in it closes it.
     xdotool mousemove --window "$about" 150 100 click 1
-    x11_wait_gone "$kAbout" 10 || fail "the about window stays after a click"
-    quit_program "$main"
+    session_wait_gone "$ABOUT_TITLE"
+    session_quit_ok
 }
 
 mkdir -p "$out"
 fixed_fonts
-x11_start_display || fail "could not start Xvfb"
-start_window_manager
+session_display
+session_window_manager
 
-unset WAYLAND_DISPLAY
 for platform in "${platforms[@]}"; do
     if [ "$platform" = windows ]; then
-        # On this display: the prefix's windows and clipboard live where it was started.
-        export WINEPREFIX=$wine_prefix
-        # shellcheck source=wine-env.sh
-        . "$root/scripts/wine-env.sh"
+        # On this display, in a prefix of the run's own.
+        session_wine
         # The window manager frames the Windows program's windows too, as on a Linux desktop
         # (the tests' prefixes leave them to wine, which has no window manager to wait for).
         "$VARDELUME_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f \

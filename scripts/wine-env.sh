@@ -1,16 +1,19 @@
 # Prepares wine for running the Windows build's tests. Source it:  . scripts/wine-env.sh
 #
-#   WINEPREFIX   the prefix; default <checkout>/build/wine-prefix (made once with wineboot)
+#   WINEPREFIX   the prefix; default <checkout>/build/wine-prefix. A missing prefix is made as a
+#                copy of a template prefix, which wineboot makes once:
+#                VARDELUME_WINE_TEMPLATE, default <checkout>/build/wine-template
 #   DISPLAY      kept when set; otherwise a private Xvfb is started (or the one started by an
 #                earlier run is reused) and its number and pid are kept in $WINEPREFIX.xvfb
 #   VARDELUME_XVFB_PID   pid of that Xvfb, empty when the caller's display is used
 #
 # The wineserver is started persistent (-p), so each test process skips wine's start-up.
 # wine_env_stop ends the wineserver and the private Xvfb.
-# Safe to source again and from several processes at once (a lock guards the set-up).
+# Safe to source again and from several processes at once (locks guard the set-up).
 
 _vardelume_scripts=$(cd "$(dirname "${BASH_SOURCE[0]:-$0}")" && pwd)
 export WINEPREFIX="${WINEPREFIX:-$(dirname "$_vardelume_scripts")/build/wine-prefix}"
+VARDELUME_WINE_TEMPLATE="${VARDELUME_WINE_TEMPLATE:-$(dirname "$_vardelume_scripts")/build/wine-template}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
@@ -35,6 +38,9 @@ else
 fi
 export WINESERVER="$VARDELUME_WINESERVER"
 
+# shellcheck source=xvfb.sh
+. "$_vardelume_scripts/xvfb.sh"
+
 _vardelume_start_xvfb() {
     local state="$WINEPREFIX.xvfb" n pid
     if [ -f "$state" ]; then
@@ -45,42 +51,81 @@ _vardelume_start_xvfb() {
             return 0
         fi
     fi
-    n=90
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do
-        n=$((n + 1))
+    # setsid: the server outlives the test that happened to start it.
+    vardelume_start_xvfb setsid || return 1
+    echo "${VARDELUME_STARTED_DISPLAY#:} $VARDELUME_STARTED_PID" >"$state"
+    export DISPLAY=$VARDELUME_STARTED_DISPLAY
+    VARDELUME_XVFB_PID=$VARDELUME_STARTED_PID
+}
+
+# The template prefix: booted once, then never run again, so that a copy of it is a prefix as
+# wineboot leaves it. Wine rebuilds a prefix older than its own configuration, and so does this.
+_vardelume_template() {
+    local stamp
+    stamp=$(stat -c %Y /usr/share/wine/wine.inf 2>/dev/null || true)
+    if [ -f "$VARDELUME_WINE_TEMPLATE/.vardelume-ready" ]; then
+        [ -z "$stamp" ] || [ "$(cat "$VARDELUME_WINE_TEMPLATE/.update-timestamp" 2>/dev/null)" = "$stamp" ] &&
+            return 0
+    fi
+    rm -rf "$VARDELUME_WINE_TEMPLATE"
+    (
+        export WINEPREFIX="$VARDELUME_WINE_TEMPLATE"
+        "$VARDELUME_WINE" wineboot -i >/dev/null 2>&1 </dev/null
+        # Without a window manager a managed window stalls about 2 s when it closes.
+        "$VARDELUME_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
+            >/dev/null 2>&1 </dev/null
+        "$VARDELUME_WINESERVER" -w
+    )
+    [ -f "$VARDELUME_WINE_TEMPLATE/system.reg" ] || {
+        echo "wineboot made no prefix in $VARDELUME_WINE_TEMPLATE" >&2
+        return 1
+    }
+    touch "$VARDELUME_WINE_TEMPLATE/.vardelume-ready"
+}
+
+# A new prefix from the template. The system folder's files (DLLs and code pages, 630 MB, which
+# wine only reads) are hard links where the two lie on one file system; the rest (the registry,
+# which the wineserver rewrites, and the users' folders) is copied.
+_vardelume_copy_template() {
+    local target=$1 system=drive_c/windows/system32
+    rm -rf "$target"
+    mkdir -p "$target"
+    (cd "$VARDELUME_WINE_TEMPLATE" && tar --exclude="./$system" -cf - .) | (cd "$target" && tar -xf -) ||
+        return 1
+    cp -al "$VARDELUME_WINE_TEMPLATE/$system" "$target/$system" 2>/dev/null ||
+        cp -a "$VARDELUME_WINE_TEMPLATE/$system" "$target/$system"
+}
+
+# Whether wine's background services run for this prefix (each prefix has its own).
+_vardelume_services_run() {
+    local pid
+    for pid in $(pgrep -f 'services.exe' 2>/dev/null); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+            return 0
     done
-    # setsid: the server outlives the test that happened to start it. -noreset: wine's own
-    # processes and the tests come and go, and a server resetting between them drops connections.
-    setsid Xvfb ":$n" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 </dev/null &
-    pid=$!
-    local tries=0
-    while [ ! -e "/tmp/.X11-unix/X$n" ] && [ $tries -lt 100 ]; do
-        sleep 0.05
-        tries=$((tries + 1))
-    done
-    echo "$n $pid" >"$state"
-    export DISPLAY=":$n"
-    VARDELUME_XVFB_PID=$pid
+    return 1
 }
 
 _vardelume_setup() {
     mkdir -p "$(dirname "$WINEPREFIX")"
     if [ -z "${DISPLAY:-}" ]; then
-        _vardelume_start_xvfb
+        _vardelume_start_xvfb || return 1
     fi
     if [ ! -f "$WINEPREFIX/.vardelume-ready" ]; then
-        "$VARDELUME_WINE" wineboot -i >/dev/null 2>&1
-        # Without a window manager a managed window stalls about 2 s when it closes.
-        "$VARDELUME_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
-            >/dev/null 2>&1
-        "$VARDELUME_WINESERVER" -w
+        mkdir -p "$(dirname "$VARDELUME_WINE_TEMPLATE")"
+        (
+            exec 8>"$VARDELUME_WINE_TEMPLATE.lock"
+            flock 8
+            _vardelume_template
+        ) || return 1
+        _vardelume_copy_template "$WINEPREFIX" || return 1
         touch "$WINEPREFIX/.vardelume-ready"
     fi
     # A persistent server; starting one while another runs for the prefix is a no-op.
     "$VARDELUME_WINESERVER" -p >/dev/null 2>&1 </dev/null || true
     # Wine's background services start with the first program and outlive it; started here
     # with no terminal or pipe, they cannot hold a test runner's output open.
-    if ! pgrep -f 'services.exe' >/dev/null 2>&1; then
+    if ! _vardelume_services_run; then
         "$VARDELUME_WINE" cmd /c exit >/dev/null 2>&1 </dev/null || true
     fi
 }
@@ -95,13 +140,12 @@ wine_env_stop() {
 }
 
 mkdir -p "$(dirname "$WINEPREFIX")"
-if command -v flock >/dev/null 2>&1; then
-    exec 9>"$WINEPREFIX.lock"
-    flock 9
-    _vardelume_setup
-    flock -u 9
-    exec 9>&-
-else
-    _vardelume_setup
-fi
+exec 9>"$WINEPREFIX.lock"
+flock 9
+_vardelume_setup
+_vardelume_status=$?
+flock -u 9
+exec 9>&-
 export VARDELUME_XVFB_PID
+# shellcheck disable=SC2248 # a status, returned as the sourcing's own
+return $_vardelume_status 2>/dev/null || exit $_vardelume_status

@@ -4,10 +4,13 @@
 #include "app/menu.h"
 #include "app/vardelume_app.h"
 #include "assets/file_types.h"
+#include "assets/identity.h"
 #include "main_window/shell_links.h"
+#include "vardelume/version.h"
 
 #include "gui/application.h"
 #include "gui/dispatch.h"
+#include "gui/entry.h"
 
 #include <exception>
 #include <memory>
@@ -47,19 +50,21 @@ void EarlyStartup() {
     ApplicationAddMenuHandlers();
 }
 
-void InitFileTypes() { FileTypes::Initialize(); }
+void InitFileTypes() {
+    FileTypes::Initialize();
+}
 
 void NewAppInstance() {
     AppSlot() = std::make_unique<Vardelume>();
     Vardelume& app = *AppSlot();
     app.SetVersionData({
-        .majorVersion = 3,
-        .minorVersion = 0,
-        .bugVersion = 0,
-        .nonReleaseVersion = 0,
-        .stageCode = 3,
+        .majorVersion = VARDELUME_VERSION_MAJOR,
+        .minorVersion = VARDELUME_VERSION_MINOR,
+        .bugVersion = VARDELUME_VERSION_PATCH,
+        .nonReleaseVersion = VARDELUME_VERSION_TWEAK,
+        .stageCode = VARDELUME_STAGE_CODE,
         .longVersion = "",
-        .shortVersion = "3.0",
+        .shortVersion = VARDELUME_SHORT_VERSION,
         .packageInfo = "Vardelume",
     });
     app.MenuBar = &shared::Menu();
@@ -76,10 +81,20 @@ void NewAppInstance() {
 // The application object installs no menu handlers of its own.
 void ApplicationAddMenuHandlers() {}
 
-void LateStartup() { MakeDefaultView(); }
+void LateStartup() {
+    MakeDefaultView();
+}
 
-void MakeDefaultView() { shared::AboutWnd(); }
+void MakeDefaultView() {
+    shared::AboutWnd();
+}
 
 } // namespace vardelume
 
-int ProgramMain() { return vardelume::Main(); }
+int ProgramMain() {
+    return vardelume::Main();
+}
+
+gui::Identity ProgramIdentity() {
+    return vardelume::DesktopIdentity();
+}

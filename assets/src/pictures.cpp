@@ -23,7 +23,7 @@ gui::Picture Rtitle1() {
 
 gui::Picture icon2() {
     static gui::Picture slot;
-    return Cached(slot, "icon2.png");
+    return Cached(slot, kIconPictureFile);
 }
 
 gui::Picture Question() {

@@ -60,6 +60,7 @@ Picture QtBackend::loadPicture(std::string_view fileName) {
 void InstallQtBackend() {
     static QtBackend backend;
     QApplication::setQuitOnLastWindowClosed(false);
+    ApplyIdentity();
     InstallBackend(&backend);
 }
 

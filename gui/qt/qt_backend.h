@@ -34,8 +34,11 @@ class QtBackend final : public BackendInterface {
     bool inExec_ = false;
 };
 
-// Makes the process's QApplication ready for the layer (quitting is the layer's decision) and
-// installs the one backend object.
+// Makes the process's QApplication ready for the layer (quitting is the layer's decision, the
+// names and the icon are the program's identity) and installs the one backend object.
 void InstallQtBackend();
+
+// Hands the program's identity (gui/identity.h) to the toolkit.
+void ApplyIdentity();
 
 } // namespace gui::qt

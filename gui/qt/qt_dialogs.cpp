@@ -1,8 +1,10 @@
-// [x] modal message box with exactly the text, one OK button, owned by the window  [x] beep
+// [x] modal message box with exactly the text, one OK button, owned by the window
+// [x] titled with the application's name
 // [x] every box's OK button shows the same icon: no box leaves a picture of its own behind
 // [x] the owner active again once the box is gone, with or without a window manager
 #include "qt_backend.h"
 
+#include "gui/identity.h"
 #include "gui/window.h"
 #include "qt_text.h"
 #include "qt_window.h"
@@ -41,7 +43,7 @@ void QtBackend::showMessage(Window* owner, std::string_view text) {
         if (auto* native = dynamic_cast<QtWindow*>(&owner->Native()))
             parent = native->top();
     }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vardelume"), ToQString(text),
+    QMessageBox box(QMessageBox::NoIcon, ToQString(CurrentIdentity().name), ToQString(text),
                     QMessageBox::Ok, parent.data());
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("MessageBox"));
@@ -54,10 +56,6 @@ void QtBackend::showMessage(Window* owner, std::string_view text) {
     // The owner may have been closed meanwhile.
     if (parent && parent->isVisible() && !parent->isActiveWindow())
         parent->activateWindow();
-}
-
-void QtBackend::beep() {
-    QApplication::beep();
 }
 
 } // namespace gui::qt

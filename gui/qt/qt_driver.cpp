@@ -61,7 +61,6 @@ void InitToolkit(int& argc, char** argv) {
     previousHandler = qInstallMessageHandler(QuietPlatformNotes);
     static QApplication* app = new QApplication(count, pointers.data());
     (void)app;
-    QApplication::setApplicationName(QStringLiteral("Vardelume"));
     qt::InstallQtBackend();
 }
 

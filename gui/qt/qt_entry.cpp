@@ -1,13 +1,50 @@
-// [x] QApplication for the process  [x] application name  [x] backend installed before the
-// program starts  [x] the program's result is the exit code
+// [x] QApplication for the process  [x] the program's identity before the toolkit starts
+// [x] backend installed before the program starts  [x] the program's result is the exit code
 #include "gui/entry.h"
 #include "qt_backend.h"
 
 #include <QApplication>
 
+#include <string>
+#include <vector>
+
+namespace {
+
+// The process's arguments with "-name DESKTOP_FILE_NAME" after the program's own name: X11's
+// WM_CLASS instance is then the desktop file name wherever the binary lives and whatever it is
+// called (the class is the application's name). An option the user gives comes later and wins.
+// The QApplication keeps references to the count and the array for its whole life.
+class Arguments {
+  public:
+    Arguments(int argc, char** argv, const std::string& instanceName) {
+        if (argc > 0)
+            words_.emplace_back(argv[0]);
+        if (!instanceName.empty()) {
+            words_.emplace_back("-name");
+            words_.push_back(instanceName);
+        }
+        for (int i = 1; i < argc; ++i)
+            words_.emplace_back(argv[i]);
+        for (std::string& word : words_)
+            pointers_.push_back(word.data());
+        pointers_.push_back(nullptr);
+        count_ = static_cast<int>(words_.size());
+    }
+    int& count() { return count_; }
+    char** data() { return pointers_.data(); }
+
+  private:
+    std::vector<std::string> words_;
+    std::vector<char*> pointers_;
+    int count_ = 0;
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vardelume"));
+    gui::SetIdentity(ProgramIdentity());
+    Arguments arguments(argc, argv, gui::CurrentIdentity().desktopFileName);
+    QApplication app(arguments.count(), arguments.data());
     gui::qt::InstallQtBackend();
     return ProgramMain();
 }

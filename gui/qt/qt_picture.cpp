@@ -1,18 +1,19 @@
-// [x] "pictures" beside the executable and <datadir>/vardelume/pictures  [x] @2x on scaled
-// displays  [x] missing, truncated or corrupt files give no picture
+// [x] "pictures" beside the executable, then the installed folder that the program names
+// [x] @2x on scaled displays  [x] missing, truncated or corrupt files give no picture
+// [x] the program icon from a picture and its @2x variant
 #include "qt_picture.h"
+
+#include "gui/identity.h"
+#include "qt_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPixmap>
 
 #include <cmath>
-
-#ifndef VARDELUME_DATADIR
-#define VARDELUME_DATADIR "/usr/local/share"
-#endif
 
 namespace gui::qt {
 
@@ -25,8 +26,10 @@ QtPicture::QtPicture(QImage image)
 namespace {
 
 QStringList PictureFolders() {
-    return {QCoreApplication::applicationDirPath() + QStringLiteral("/pictures"),
-            QStringLiteral(VARDELUME_DATADIR "/vardelume/pictures")};
+    QStringList folders{QCoreApplication::applicationDirPath() + QStringLiteral("/pictures")};
+    if (const std::string& installed = CurrentIdentity().picturesFolder; !installed.empty())
+        folders.push_back(ToQString(installed));
+    return folders;
 }
 
 bool EndsWith(const QByteArray& data, const QByteArray& tail) {
@@ -93,6 +96,17 @@ Picture LoadQtPicture(const QString& fileName) {
     if (image.isNull())
         return nullptr;
     return std::make_shared<QtPicture>(std::move(image));
+}
+
+QIcon LoadQtIcon(const QString& fileName) {
+    QIcon icon;
+    if (!IsPlainFileName(ToUtf8(fileName))) // as the layer asks of every picture
+        return icon;
+    for (const QString& name : {fileName, TwoTimesName(fileName)}) {
+        if (const QImage image = Find(name); !image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 } // namespace gui::qt

@@ -2,6 +2,7 @@
 
 #include "gui/picture.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 
@@ -25,5 +26,9 @@ class QtPicture final : public NativePicture {
 // Looks `fileName` up in the program's picture folders; a 2x variant ("name@2x.ext") is taken on
 // displays scaled above 100 %. Null when missing, truncated or undecodable.
 Picture LoadQtPicture(const QString& fileName);
+
+// An icon of the picture `fileName` in the same folders, with its 2x variant where there is one
+// (each at its own pixel size). Null when neither can be read.
+QIcon LoadQtIcon(const QString& fileName);
 
 } // namespace gui::qt

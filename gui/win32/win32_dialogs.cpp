@@ -1,7 +1,8 @@
 // Win32 backend: message boxes and the beep.
 // [x] modal MessageBoxW owned by the window (task-modal without one)  [x] UTF-8 text exactly
-// [x] title "Vardelume", one OK button  [x] MessageBeep returns at once
+// [x] titled with the application's name, one OK button  [x] MessageBeep returns at once
 
+#include "gui/identity.h"
 #include "gui/window.h"
 
 #include "win32_backend.h"
@@ -14,7 +15,7 @@ namespace gui::win32 {
 void Win32Backend::showMessage(Window* owner, std::string_view text) {
     FlushDeferredUpdates();
     HWND parent = owner ? NativeOf(*owner).hwnd() : nullptr;
-    ::MessageBoxW(parent, Widen(text).c_str(), L"Vardelume",
+    ::MessageBoxW(parent, Widen(text).c_str(), Widen(CurrentIdentity().name).c_str(),
                   static_cast<UINT>(MB_OK | (parent ? MB_APPLMODAL : MB_TASKMODAL)));
 }
 

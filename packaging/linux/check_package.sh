@@ -55,10 +55,15 @@ done
 echo "ok   pictures as in the source, programs stripped"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libqt6widgets6; do
+for library in libc6 libstdc++6 libqt6widgets6 libcanberra0; do
     grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 echo "ok   Depends: $depends"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for package in qt6-wayland sound-theme-freedesktop libcanberra-pulse; do
+    grep -q "\b$package\b" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
+done
+echo "ok   Recommends: $recommends"
 
 # Run as root lintian says so on its error output; that note is no finding.
 lintian --fail-on error,warning --info "$deb" || fail "lintian found errors or warnings"

@@ -8,6 +8,7 @@
 
 #include "gui/application.h"
 #include "gui/window.h"
+#include "vardelume/version.h"
 
 #include <chrono>
 
@@ -27,8 +28,12 @@ class ShellTest : public ::testing::Test {
 TEST_F(ShellTest, StartupObjectsExistBeforeAnyWindow) {
     EXPECT_EQ(&App(), gui::RegisteredApplication());
     EXPECT_EQ(App().MenuBar, &shared::Menu());
-    EXPECT_EQ(App().Version().majorVersion, 3);
-    EXPECT_EQ(App().Version().shortVersion, "3.0");
+    // The version data is the build's version (vardelume/version.h), a final release.
+    EXPECT_EQ(App().Version().majorVersion, VARDELUME_VERSION_MAJOR);
+    EXPECT_EQ(App().Version().minorVersion, VARDELUME_VERSION_MINOR);
+    EXPECT_EQ(App().Version().bugVersion, VARDELUME_VERSION_PATCH);
+    EXPECT_EQ(App().Version().nonReleaseVersion, VARDELUME_VERSION_TWEAK);
+    EXPECT_EQ(App().Version().shortVersion, VARDELUME_SHORT_VERSION);
     EXPECT_EQ(App().Version().stageCode, 3);
     EXPECT_EQ(App().Version().packageInfo, "Vardelume");
     ASSERT_EQ(FileTypes::pAllFileTypes().size(), 1u);

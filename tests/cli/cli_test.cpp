@@ -1,3 +1,4 @@
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -16,6 +17,7 @@
 #include "sampling/request.h"
 #include "stream_samples.h"
 #include "texts.h"
+#include "wide_range_residues.h"
 
 namespace {
 
@@ -303,6 +305,34 @@ TEST(Seeding, UnseededRunsDiffer) {
     EXPECT_EQ(first.exitCode, 0);
     EXPECT_NE(first.out, second.out);
     EXPECT_NE(first.out, RunWith({"gaussian", "20", "--seed", "0"}).out);
+}
+
+// The widest kind of range the command line takes, where a draw that kept every word would be
+// far from uniform (wide_range_residues.h): every line a value in the range, a third of them in
+// each residue class mod 3.
+TEST(Drawing, WideRangeResiduesAreEven) {
+    const std::string high = std::to_string(wide_range_residues::kWideRangeHigh);
+    const std::string count = std::to_string(wide_range_residues::kWideRangeDraws);
+    const Outcome run = RunWith({"uniform", "0", high, count, "--seed", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    wide_range_residues::ResidueCounts residues;
+    const std::string_view out = run.out;
+    for (std::size_t start = 0; start < out.size();) {
+        const std::size_t end = out.find(cli::kNewline, start);
+        ASSERT_NE(end, std::string_view::npos) << "an unfinished last line";
+        const std::string_view line = out.substr(start, end - start);
+        std::int64_t value = -1;
+        const auto [stop, error] = std::from_chars(line.data(), line.data() + line.size(), value);
+        ASSERT_TRUE(error == std::errc{} && stop == line.data() + line.size()) << line;
+        ASSERT_GE(value, 0) << line;
+        ASSERT_LE(value, wide_range_residues::kWideRangeHigh) << line;
+        residues.Add(value);
+        start = end + cli::kNewline.size();
+    }
+    EXPECT_EQ(residues.Total(), wide_range_residues::kWideRangeDraws);
+    EXPECT_LT(residues.ChiSquare(), wide_range_residues::kWideRangeChiSquareLimit)
+        << residues.Describe();
 }
 
 // A million lines go out in blocks of at least kBlockSize bytes (the last one excepted), each of

@@ -2,35 +2,17 @@
 # The Linux program's output as a process meets it: a pipe closed early, a full disk, a closed
 # standard output, its line breaks, a fresh seed in every run, and no GUI library linked.
 #   process_test.sh PROGRAM
-set -uo pipefail
 program=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+# shellcheck source=process_checks.sh
+. "$(dirname "${BASH_SOURCE[0]}")/process_checks.sh"
+RUN=("$program")
 
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+process_check_pipe_closed 20 lf
 
-# A reader that takes one line and goes: an endless run ends at once, quietly, with success.
-for kind in "uniform 1 6" gaussian; do
-    # shellcheck disable=SC2086 # the kind's words
-    timeout 20 "$program" $kind 9223372036854775807 2>"$work/err" | head -n 1 >"$work/first"
-    statuses=("${PIPESTATUS[@]}")
-    [ "${statuses[0]}" -eq 0 ] || fail "$kind into | head -1: exit code ${statuses[0]}"
-    [ ! -s "$work/err" ] || fail "$kind into | head -1: standard error: $(cat "$work/err")"
-    [ "$(wc -l <"$work/first")" -eq 1 ] || fail "$kind into | head -1: no first line"
-done
-
-# A full disk is never a silent success, whichever text was being written.
+# Every text it writes, the whole message.
 for args in "gaussian 3" "uniform 1 6 10000000" "--help" "--version"; do
-    # shellcheck disable=SC2086
-    "$program" $args >/dev/full 2>"$work/err"
-    status=$?
-    [ $status -eq 1 ] || fail "$args > /dev/full: exit code $status"
-    [ "$(cat "$work/err")" = "vardelume-cli: cannot write the output: No space left on device" ] ||
-        fail "$args > /dev/full: standard error: $(cat "$work/err")"
+    # shellcheck disable=SC2086 # the arguments' words
+    process_check_full_disk '^vardelume-cli: cannot write the output: No space left on device$' $args
 done
 
 # No standard output at all.
@@ -57,8 +39,4 @@ if grep -Ei 'qt|x11|xcb|gl' <<<"$needed"; then
     fail "a GUI library is linked"
 fi
 
-if [ $failures -gt 0 ]; then
-    echo "$failures process checks failed" >&2
-    exit 1
-fi
-echo "process checks passed"
+process_checks_done

@@ -8,7 +8,8 @@
 set -u
 deb=$(realpath "$1")
 work=$2
-source "$(dirname "$0")/../faults/program_session.sh"
+# shellcheck source=../harness/session.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../harness/session.sh"
 session_require Xvfb xdotool strace apt-get
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -20,11 +21,7 @@ export DEBIAN_FRONTEND=noninteractive
 purge() {
     apt-get purge -y -qq vardelume >/dev/null 2>&1
 }
-finish() {
-    session_cleanup
-    purge
-}
-trap finish EXIT
+session_on_exit purge
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -32,58 +29,41 @@ apt-get install -y -qq --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log" >&2; session_fail "apt-get could not install $deb"; }
 dpkg-query -W -f='${Status}' vardelume | grep -q "install ok installed" ||
     session_fail "vardelume is not installed after apt-get install"
-echo "ok   installed $(dpkg-query -W -f='${Package} ${Version}' vardelume)"
+session_pass "installed $(dpkg-query -W -f='${Package} ${Version}' vardelume)"
 
 lines=$(vardelume-cli uniform 1 6 5 | grep -c '^[1-6]$')
 [ "$lines" -eq 5 ] || session_fail "the installed vardelume-cli drew $lines of 5 numbers"
-echo "ok   the installed vardelume-cli draws"
+session_pass "the installed vardelume-cli draws"
 
-# The session helpers start DIR/vardelume: here a link to the installed program, which resolves
-# its own folder to /usr/bin and so finds no pictures beside itself.
-ln -s "$(command -v vardelume)" "$work/vardelume"
-[ "$(readlink "$work/vardelume")" = /usr/bin/vardelume ] ||
-    session_fail "vardelume on the PATH is $(readlink "$work/vardelume"), not /usr/bin/vardelume"
+# The program on the PATH, as a user starts it.
+installed=$(command -v vardelume)
+[ "$installed" = /usr/bin/vardelume ] || session_fail "vardelume on the PATH is $installed, not /usr/bin/vardelume"
 trace="$work/strace.log"
 session_display
-session_start "$work" strace -f -qq -o "$trace" -e trace=open,openat,openat2
-
-about=
-for _ in $(seq 200); do
-    about=$(xdotool search --onlyvisible --name '^Untitled$' 2>/dev/null | head -n 1)
-    [ -n "$about" ] && break
-    kill -0 "$PROGRAM_PID" 2>/dev/null || session_fail "the program ended before the about window showed"
-    sleep 0.1
-done
-[ -n "$about" ] || session_fail "the about window did not show within 20 s"
-about_at=$(date +%s%N)
-[ -z "$(xdotool search --onlyvisible --name '^Random Number Generator$' 2>/dev/null)" ] ||
-    session_fail "the main window shows together with the about window"
-echo "ok   the about window shows first"
-
-session_main_window
-handover=$((($(date +%s%N) - about_at) / 1000000))
-[ "$handover" -ge 3000 ] && [ "$handover" -le 9000 ] ||
-    session_fail "the main window showed $handover ms after the about window, not about 4000"
-[ -z "$(xdotool search --onlyvisible --name '^Untitled$' 2>/dev/null)" ] ||
-    session_fail "the about window stays after the hand-over"
-echo "ok   the main window took over after $handover ms"
-
-session_quit
-[ "$PROGRAM_STATUS" -eq 0 ] || session_fail "Ctrl+Q ended the program with exit code $PROGRAM_STATUS"
-echo "ok   Ctrl+Q ended the program with exit code 0"
+session_start "$installed" strace -f -qq -o "$trace" -e trace=open,openat,openat2
+session_handover
+[ "$SESSION_HANDOVER_MS" -ge 3000 ] && [ "$SESSION_HANDOVER_MS" -le 9000 ] ||
+    session_fail "the main window showed $SESSION_HANDOVER_MS ms after the about window, not about 4000"
+session_pass "the main window took over after $SESSION_HANDOVER_MS ms"
+session_quit_ok
 
 for picture in Rtitle.png icon2.png Question.jpg; do
     grep -qE "open(at)?\(.*\"/usr/share/vardelume/pictures/$picture\", O_RDONLY.*\) = [0-9]+$" "$trace" ||
         session_fail "the program did not read /usr/share/vardelume/pictures/$picture"
 done
-echo "ok   the pictures came from /usr/share/vardelume/pictures"
+session_pass "the pictures came from /usr/share/vardelume/pictures"
 
-trap session_cleanup EXIT
+# --- Wayland: the installed program under a Wayland compositor (its own session, user and
+# clean-up; see tests/wayland/wayland_installed.sh).
+bash "$(dirname "$0")/../wayland/wayland_installed.sh" ||
+    session_fail "the installed program failed under the Wayland compositor"
+# --- end of the Wayland block
+
 purge || session_fail "apt-get could not purge vardelume"
 ! dpkg-query -W -f='${Status}' vardelume 2>/dev/null | grep -q "ok installed" ||
     session_fail "vardelume is still installed after the purge"
 for path in /usr/bin/vardelume /usr/bin/vardelume-cli /usr/share/vardelume /usr/share/doc/vardelume; do
     [ ! -e "$path" ] || session_fail "$path is left after the purge"
 done
-echo "ok   purged; nothing of the package is left"
+session_pass "purged; nothing of the package is left"
 rm -rf "$work"

@@ -6,84 +6,41 @@ set -euo pipefail
 
 linux_program=$(realpath "$1")
 windows_program=$(realpath "$2")
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-checkout=$(cd "$here/../.." && pwd)
-# shellcheck source=linux_x11.sh
-. "$here/linux_x11.sh"
+# shellcheck source=../harness/session.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../harness/session.sh"
 
-readonly kMain="Random Number Generator"
-# Each field's middle, in the form's layout units.
-declare -A kField=([LowFld]="140 254" [HighFld]="140 284" [repsFld]="257 138")
 # Digits and the keys that pass the filter, among keys it refuses: chords, the clipboard keys,
 # keys that move the caret or delete, Return and Escape, characters outside its range.
 readonly kKeys="1 2 ctrl+a 5 shift+Insert Left 7 BackSpace Home 3 Delete End minus period slash
 a space plus comma colon Return Escape Up Down Right ctrl+y ctrl+shift+z ctrl+b ctrl+Insert
 shift+Delete 8 9"
 
-app_pid=""
-work=$(mktemp -d)
-cleanup() {
-    [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
-    x11_stop_display
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# The field's whole text: Tab and Shift+Tab come back to it with its text selected.
-field_text() {
-    x11_copied_by "Tab shift+Tab ctrl+c"
-}
-
-# Types the keys into each field, emptied first; prints "FIELD=TEXT" lines.
+# Types the keys into each field of PROGRAM, emptied first; prints "FIELD=TEXT" lines.
 type_into_fields() {
-    local main field
-    main=$(x11_wait_window "$kMain" 60) || fail "no main window"
-    x11_content_origin "$main" || fail "cannot place the form"
-    x11_focus "$main"
+    local field
+    session_start "$1"
+    session_main_window
+    session_focus "$SESSION_MAIN"
     for field in LowFld HighFld repsFld; do
-        # shellcheck disable=SC2086
-        x11_click "$main" ${kField[$field]}
-        sleep 0.2
-        xdotool key --delay 40 Tab shift+Tab BackSpace
-        # shellcheck disable=SC2086
-        xdotool key --delay 40 $kKeys
-        sleep 0.2
-        echo "$field=$(field_text)"
+        session_click "$field"
+        session_keys Tab shift+Tab BackSpace
+        # shellcheck disable=SC2086 # one word per key
+        session_keys $kKeys
+        echo "$field=$(session_field_text)"
     done
-    xdotool key ctrl+q
-    local status=0
-    wait "$app_pid" || status=$?
-    app_pid=""
-    [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+    session_quit
+    [ "$SESSION_STATUS" -eq 0 ] || session_fail "$1 ended with exit code $SESSION_STATUS"
 }
 
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xclip >/dev/null ||
-    fail "needs Xvfb, xdotool and xclip (scripts/install-deps.sh installs them)"
-x11_start_display || fail "could not start Xvfb"
-
-QT_QPA_PLATFORM=xcb "$linux_program" >"$work/linux.log" 2>&1 &
-app_pid=$!
-type_into_fields >"$work/linux.txt"
-linux=$(cat "$work/linux.txt")
-
-# A prefix of this script's own: wine's clipboard lives in the prefix's desktop process, on the
-# display that process was started on.
-export WINEPREFIX="$work/wine-prefix"
-# shellcheck source=../../scripts/wine-env.sh
-. "$checkout/scripts/wine-env.sh"
-(cd / && exec "$VARDELUME_WINE" "$windows_program" >"$work/wine.log" 2>&1) &
-app_pid=$!
-type_into_fields >"$work/windows.txt"
-windows=$(cat "$work/windows.txt")
-wine_env_stop
+session_display
+type_into_fields "$linux_program" >"$SESSION_WORK/linux.txt"
+linux=$(cat "$SESSION_WORK/linux.txt")
+# On the same display, in a wine prefix of the session's own.
+type_into_fields "$windows_program" >"$SESSION_WORK/windows.txt"
+windows=$(cat "$SESSION_WORK/windows.txt")
 
 echo "Linux:   " $linux
 echo "Windows: " $windows
-[ "$linux" = "$windows" ] || fail "the two programs left different texts"
-printf '%s\n' "$linux" | grep -q '^LowFld=.' || fail "nothing was typed"
+[ "$linux" = "$windows" ] || session_fail "the two programs left different texts"
+printf '%s\n' "$linux" | grep -q '^LowFld=.' || session_fail "nothing was typed"
 echo "ok: the same keys left the same field texts in both programs"

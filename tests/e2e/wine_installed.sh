@@ -3,15 +3,15 @@
 # shows the about window, then the main window, and ends with exit code 0 on Ctrl+Q.
 #   wine_installed.sh "INSTALL_DIR/Vardelume.exe"
 set -euo pipefail
-. "$(dirname "$0")/wine_session.sh"
+# shellcheck source=../harness/session.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../harness/session.sh"
 
 exe=$1
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-[ -d "$(dirname "$exe")/pictures" ] || fail "no pictures folder beside $exe"
-wine_open_program "$exe" || fail "the installed program did not open its main window"
-wine_quit_program "$WINE_MAIN" || fail "Ctrl+Q did not end the installed program with exit code 0"
+[ -d "$(dirname "$exe")/pictures" ] || session_fail "no pictures folder beside $exe"
+session_display
+session_start "$exe"
+session_handover
+[ "$SESSION_HANDOVER_MS" -ge 3000 ] ||
+    session_fail "the main window came $SESSION_HANDOVER_MS ms after the about window"
+session_quit_ok
 echo "PASS: the installed program opened and quit with exit code 0"

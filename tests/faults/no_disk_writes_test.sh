@@ -8,7 +8,8 @@ set -u
 program=$1
 pictures=$2
 work=$3
-source "$(dirname "$0")/program_session.sh"
+# shellcheck source=../harness/session.sh
+source "$(dirname "$0")/../harness/session.sh"
 session_require Xvfb xdotool xclip strace
 
 rm -rf "$work"
@@ -19,16 +20,17 @@ trace="$work/strace.log"
 
 session_display
 # The leak checker of a sanitizer build cannot run under ptrace; the rest of it can.
-session_start "$work" env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME \
+session_start "$work/vardelume" env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME \
     HOME="$work/home" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -o "$trace" \
     -e trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,truncate
 session_main_window
+session_focus "$SESSION_MAIN"
 session_calculate 0 99 5
-output=$(session_output)
+output=$(session_read_output 5)
 session_quit
 
 [ "$(printf '%s\n' "$output" | grep -c .)" -eq 5 ] || session_fail "drew '$output' instead of five numbers"
-[ "$PROGRAM_STATUS" -eq 0 ] || session_fail "quit with exit code $PROGRAM_STATUS"
+[ "$SESSION_STATUS" -eq 0 ] || session_fail "quit with exit code $SESSION_STATUS"
 grep -q 'openat(.*pictures/Rtitle.png' "$trace" || session_fail "strace saw no file opened"
 
 # Opens for writing or creating, and every call that changes a folder, with the path it names.

@@ -8,6 +8,7 @@
 
 #include "check_report.h"
 #include "resource_checks.h"
+#include "vardelume/version.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ struct Attributes {
 constexpr std::array kElements{
     Attributes{"assemblyIdentity",
                0,
-               {R"(type="win32")", R"(name="Vardelume.exe")", R"(version="3.0.0.0")",
-                R"(processorArchitecture="*")"}},
+               {R"(type="win32")", R"(name="Vardelume.exe")",
+                R"(version=")" VARDELUME_FILE_VERSION R"(")", R"(processorArchitecture="*")"}},
     Attributes{"requestedExecutionLevel", 0, {R"(level="asInvoker")", R"(uiAccess="False")"}},
     Attributes{"assemblyIdentity",
                1,

@@ -10,6 +10,7 @@
 
 #include "check_report.h"
 #include "resource_checks.h"
+#include "vardelume/version.h"
 
 namespace {
 
@@ -18,12 +19,12 @@ struct StringEntry {
     std::wstring_view value;
 };
 
-// The string table in the order the record must hold it.
+// The string table in the order the record must hold it; the versions are the build's.
 constexpr std::array kStrings{
     StringEntry{L"CompanyName", L"vardelume.example"},
-    StringEntry{L"FileVersion", L"3.0.0.0"},
+    StringEntry{L"FileVersion", L"" VARDELUME_FILE_VERSION},
     StringEntry{L"FileDescription", L"Vardelume"},
-    StringEntry{L"ProductVersion", L"3.0"},
+    StringEntry{L"ProductVersion", L"" VARDELUME_SHORT_VERSION},
     StringEntry{L"ProductName", L"Vardelume"},
     StringEntry{L"OriginalFilename", L"Vardelume.exe"},
     StringEntry{L"InternalName", L""},
@@ -49,10 +50,13 @@ std::wstring_view text_of(const wchar_t* text, std::size_t max_length) {
 
 void check_fixed_part(const VS_FIXEDFILEINFO& fixed, CheckReport& report) {
     report.expect(fixed.dwSignature == VS_FFI_SIGNATURE, "fixed part: signature");
-    report.expect(fixed.dwFileVersionMS == MAKELONG(0, 3) && fixed.dwFileVersionLS == 0,
-                  "fixed part: file version is not 3.0.0.0");
-    report.expect(fixed.dwProductVersionMS == MAKELONG(0, 3) && fixed.dwProductVersionLS == 0,
-                  "fixed part: product version is not 3.0.0.0");
+    // Both versions of the fixed part are the full four-part one, high word first.
+    constexpr DWORD kHigh = MAKELONG(VARDELUME_VERSION_MINOR, VARDELUME_VERSION_MAJOR);
+    constexpr DWORD kLow = MAKELONG(VARDELUME_VERSION_TWEAK, VARDELUME_VERSION_PATCH);
+    report.expect(fixed.dwFileVersionMS == kHigh && fixed.dwFileVersionLS == kLow,
+                  "fixed part: file version is not " VARDELUME_FILE_VERSION);
+    report.expect(fixed.dwProductVersionMS == kHigh && fixed.dwProductVersionLS == kLow,
+                  "fixed part: product version is not " VARDELUME_FILE_VERSION);
     report.expect(fixed.dwFileFlagsMask == 0 && fixed.dwFileFlags == 0,
                   "fixed part: flags are not 0");
     report.expect(fixed.dwFileOS == VOS__WINDOWS32,

@@ -3,19 +3,22 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "sampling/random_source.h"
+#include "wide_range_residues.h"
 
 namespace {
 
 using sampling::RandomSource;
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
 
 // Every statistical test below rejects at the significance level p = 1e-6. The seeds are fixed,
 // so each result is reproducible; the level only says how strict the thresholds are.
@@ -100,7 +103,7 @@ TEST(RandomSource, KnownAnswers) {
     }
     std::vector<std::int64_t> wide;
     for (int i = 0; i < 2; ++i) {
-        wide.push_back(source.InRange(kMin, kMax));
+        wide.push_back(source.InRange(kInt64Min, kInt64Max));
     }
     const std::int64_t big = source.InRange(0, 3 * (std::int64_t{1} << 30) - 1);
     std::vector<double> normals;
@@ -121,6 +124,66 @@ TEST(RandomSource, KnownAnswers) {
         EXPECT_NEAR(normals[i], expected[i], 1e-13) << i;
     }
 }
+
+// A draw whose first words the bounded method must reject: seeds found once, for ranges where
+// rejection is common. The words before the last one have a low product half below 2^64 mod
+// size and are drawn again; the last one's is not. The value is the last word's, and the source
+// stands after exactly that many words.
+struct ForcedRejection {
+    std::string name;
+    std::int64_t low;
+    std::int64_t high;
+    std::uint64_t threshold; // 2^64 mod (high - low + 1)
+    std::uint64_t seed;
+    int wordsTaken;
+    std::int64_t value;
+};
+
+void PrintTo(const ForcedRejection& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class InRangeRejection : public testing::TestWithParam<ForcedRejection> {};
+
+TEST_P(InRangeRejection, TakesTheFirstWordAtOrAboveTheThreshold) {
+    const ForcedRejection& row = GetParam();
+    const std::uint64_t size =
+        static_cast<std::uint64_t>(row.high) - static_cast<std::uint64_t>(row.low) + 1;
+    RandomSource twin(row.seed);
+    for (int i = 1; i <= row.wordsTaken; ++i) {
+        const std::uint64_t lowHalf = twin.NextWord() * size; // the product mod 2^64
+        if (i < row.wordsTaken) {
+            ASSERT_LT(lowHalf, row.threshold) << "word " << i << " is no longer rejected";
+        } else {
+            ASSERT_GE(lowHalf, row.threshold) << "word " << i << " is no longer kept";
+        }
+    }
+
+    RandomSource source(row.seed);
+    EXPECT_EQ(source.InRange(row.low, row.high), row.value);
+    EXPECT_EQ(source.NextWord(), twin.NextWord());
+}
+
+constexpr std::int64_t kThreeTimesTwoToThe61 = std::int64_t{3} << 61;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InRangeRejection,
+    testing::Values(
+        // 3 * 2^61 values: 2^64 mod size is 2^62, and a word x gives the low half
+        // (3x mod 8) * 2^61, below it for x mod 8 in {0, 3}. The first word here has x mod 8 = 6:
+        // its low half, 2^62, is below the size (so the threshold is worked out) but not below
+        // the threshold, and it is kept.
+        ForcedRejection{"LowHalfAtTheThresholdIsKept", 0, kThreeTimesTwoToThe61 - 1,
+                        std::uint64_t{1} << 62, 9, 1, 1566079120154110631},
+        ForcedRejection{"OneWordRejected", 0, kThreeTimesTwoToThe61 - 1, std::uint64_t{1} << 62, 3,
+                        2, 1858832819032411411},
+        ForcedRejection{"TwoWordsRejected", 0, kThreeTimesTwoToThe61 - 1, std::uint64_t{1} << 62,
+                        10, 3, 1708386713663255229},
+        // 2^63 + 1 values, negative ones: 2^64 mod size is 2^63 - 1, which rejects about half of
+        // all words.
+        ForcedRejection{"SignedRangeOneWordRejected", kInt64Min, 0, (std::uint64_t{1} << 63) - 1, 2,
+                        2, -1217335512572972929}),
+    [](const testing::TestParamInfo<ForcedRejection>& row) { return row.param.name; });
 
 TEST(RandomSource, SameSeedSameSequence) {
     RandomSource a(2024);
@@ -147,16 +210,16 @@ TEST(RandomSource, SharedIsOneInstance) {
 TEST(RandomSource, EdgesOfTheRange) {
     RandomSource source(3);
     EXPECT_EQ(source.InRange(17, 17), 17);
-    EXPECT_EQ(source.InRange(kMin, kMin), kMin);
-    EXPECT_EQ(source.InRange(kMax, kMax), kMax);
+    EXPECT_EQ(source.InRange(kInt64Min, kInt64Min), kInt64Min);
+    EXPECT_EQ(source.InRange(kInt64Max, kInt64Max), kInt64Max);
     std::set<std::int64_t> top;
     std::set<std::int64_t> bottom;
     for (int i = 0; i < 200; ++i) {
-        top.insert(source.InRange(kMax - 2, kMax));
-        bottom.insert(source.InRange(kMin, kMin + 2));
+        top.insert(source.InRange(kInt64Max - 2, kInt64Max));
+        bottom.insert(source.InRange(kInt64Min, kInt64Min + 2));
     }
-    EXPECT_EQ(top, (std::set<std::int64_t>{kMax - 2, kMax - 1, kMax}));
-    EXPECT_EQ(bottom, (std::set<std::int64_t>{kMin, kMin + 1, kMin + 2}));
+    EXPECT_EQ(top, (std::set<std::int64_t>{kInt64Max - 2, kInt64Max - 1, kInt64Max}));
+    EXPECT_EQ(bottom, (std::set<std::int64_t>{kInt64Min, kInt64Min + 1, kInt64Min + 2}));
 }
 
 TEST(RandomSourceStatistics, DieIsUniform) {
@@ -188,6 +251,21 @@ TEST(RandomSourceStatistics, NoModuloBias) {
     ExpectBinomial(below, n, 1.0 / 3.0);
 }
 
+// A range of 3 * 2^61 values, where a draw that kept every word would be far from uniform
+// (wide_range_residues.h).
+TEST(RandomSourceStatistics, WideRangeResiduesAreEven) {
+    RandomSource source(1006);
+    wide_range_residues::ResidueCounts residues;
+    for (std::int64_t i = 0; i < wide_range_residues::kWideRangeDraws; ++i) {
+        const std::int64_t value = source.InRange(0, wide_range_residues::kWideRangeHigh);
+        ASSERT_GE(value, 0);
+        ASSERT_LE(value, wide_range_residues::kWideRangeHigh);
+        residues.Add(value);
+    }
+    EXPECT_LT(residues.ChiSquare(), wide_range_residues::kWideRangeChiSquareLimit)
+        << residues.Describe();
+}
+
 TEST(RandomSourceStatistics, FullWidthRangeIsBalanced) {
     RandomSource source(1003);
     constexpr std::int64_t n = 200'000;
@@ -195,7 +273,7 @@ TEST(RandomSourceStatistics, FullWidthRangeIsBalanced) {
     std::array<std::int64_t, 16> topBits{};
     std::array<std::int64_t, 16> lowBits{};
     for (std::int64_t i = 0; i < n; ++i) {
-        const auto value = static_cast<std::uint64_t>(source.InRange(kMin, kMax));
+        const auto value = static_cast<std::uint64_t>(source.InRange(kInt64Min, kInt64Max));
         negative += (value >> 63) != 0 ? 1 : 0;
         ++topBits[value >> 60];
         ++lowBits[value & 15];

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kSaturatedHigh = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kSaturatedLow = std::numeric_limits<std::int64_t>::min();
 
 struct TextToIntRow {
     const char* name;
@@ -43,18 +43,18 @@ INSTANTIATE_TEST_SUITE_P(
                     TextToIntRow{"BlankAfterSign", "- 5", 0},
                     TextToIntRow{"StopsAtBlank", "1 2", 1},
                     TextToIntRow{"BeyondDoublePrecision", "9007199254740993", 9007199254740993},
-                    TextToIntRow{"Int64Max", "9223372036854775807", kMax},
-                    TextToIntRow{"Int64Min", "-9223372036854775808", kMin},
-                    TextToIntRow{"JustAboveMaxSaturates", "9223372036854775808", kMax},
-                    TextToIntRow{"JustBelowMinSaturates", "-9223372036854775809", kMin},
-                    TextToIntRow{"HugeSaturatesHigh", "99999999999999999999", kMax},
-                    TextToIntRow{"HugeSaturatesLow", "-99999999999999999999", kMin},
+                    TextToIntRow{"Int64Max", "9223372036854775807", kSaturatedHigh},
+                    TextToIntRow{"Int64Min", "-9223372036854775808", kSaturatedLow},
+                    TextToIntRow{"JustAboveMaxSaturates", "9223372036854775808", kSaturatedHigh},
+                    TextToIntRow{"JustBelowMinSaturates", "-9223372036854775809", kSaturatedLow},
+                    TextToIntRow{"HugeSaturatesHigh", "99999999999999999999", kSaturatedHigh},
+                    TextToIntRow{"HugeSaturatesLow", "-99999999999999999999", kSaturatedLow},
                     TextToIntRow{"LeadingZeros", "000000000000000000000000042", 42}),
     [](const testing::TestParamInfo<TextToIntRow>& row) { return std::string(row.param.name); });
 
 TEST(TextToInt, LongDigitRunSaturatesQuickly) {
-    EXPECT_EQ(sampling::TextToInt(std::string(1'000'000, '9')), kMax);
-    EXPECT_EQ(sampling::TextToInt("-" + std::string(1'000'000, '9')), kMin);
+    EXPECT_EQ(sampling::TextToInt(std::string(1'000'000, '9')), kSaturatedHigh);
+    EXPECT_EQ(sampling::TextToInt("-" + std::string(1'000'000, '9')), kSaturatedLow);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 # shellcheck shell=bash
-# The soak's random actions on the main window, each a few real X events. Sourced by soak.sh,
-# which sets MAIN (the main window), X11_ORIGIN_X/Y and the backend's menu positions.
+# The soak's random actions on the main window, each a few real X events. Sourced by soak.sh
+# after the harness (tests/harness/session.sh), whose session gives the main window, the form's
+# controls and the backend's menu positions.
 #
 # Counts stay small: every Calculate click first types a count of at most two characters into
 # the count field, so a run never lists more than 99 lines. Return is never typed: with the
@@ -10,18 +11,8 @@
 # at() prints "x y" for xdotool, unquoted on purpose.
 # shellcheck disable=SC2046
 
-# Controls in layout units: left top width height.
-declare -A CONTROL=(
-    [UBtn]="45 135 100 20" [GBtn]="45 155 100 20" [CalcBtn]="25 480 100 40"
-    [ClearBtn]="351 480 100 40" [LowFld]="100 244 80 20" [HighFld]="100 274 80 20"
-    [repsFld]="225 128 65 20" [RandomFld]="330 128 110 325" [Canvas1]="125 13 274 26"
-    [Canvas2]="25 6 64 64" [Canvas3]="225 480 20 39"
-)
-
 readonly kDigits="0123456789"
 readonly kJunk="abcxyzQWE +,:;!?*()=_'\"@#%&<>[]{}|~^\$-./"
-readonly kMessageTitle="Vardelume"
-readonly kAboutTitle="Untitled"
 
 # Counters the summary reports.
 declare -A STAT=([messages]=0 [about_shown]=0 [about_missed]=0 [citations]=0 [pastes]=0
@@ -32,19 +23,19 @@ rnd() { R=$(($1 + RANDOM % ($2 - $1 + 1))); }
 
 # A random point inside a control, two units in from its edges; sets PX and PY.
 point_in() {
-    local left top width height
-    read -r left top width height <<<"${CONTROL[$1]}"
+    local kind left top width height
+    read -r kind left top width height <<<"${FORM_CONTROL[$1]}"
     rnd $((left + 2)) $((left + width - 3))
     PX=$R
     rnd $((top + 2)) $((top + height - 3))
     PY=$R
 }
 
-at() { echo $(($1 + X11_ORIGIN_X)) $(($2 + X11_ORIGIN_Y)); }
+at() { echo $(($1 + SESSION_ORIGIN_X)) $(($2 + SESSION_ORIGIN_Y)); }
 
 click_control() {
     point_in "$1"
-    x11_xdo mousemove --window "$MAIN" $(at $PX $PY) click --delay 10 1
+    session_xdo mousemove --window "$SESSION_MAIN" $(at $PX $PY) click --delay 10 1
 }
 
 # LENGTH characters, each a digit with probability DIGIT_PERCENT, else from kJunk.
@@ -60,25 +51,30 @@ random_text() {
     RANDOM_TEXT=$text
 }
 
-# Clicks to the right of the count field's text (the caret goes to its end), deletes it and
-# types at most two characters.
+# A click to the right of the count field's text: the caret goes to its end.
+set_count_caret() {
+    local kind left top width height
+    read -r kind left top width height <<<"${FORM_CONTROL[repsFld]}"
+    session_xdo mousemove --window "$SESSION_MAIN" $(at $((left + width - 4)) $((top + height / 2))) \
+        click --delay 10 1
+}
+
+# Deletes the count field's text and types at most two characters.
 set_count() {
-    local text=$1 left top width height
-    read -r left top width height <<<"${CONTROL[repsFld]}"
-    x11_xdo mousemove --window "$MAIN" $(at $((left + width - 4)) $((top + height / 2))) \
-        click --delay 10 1 key --delay 5 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-    x11_type "$text"
+    set_count_caret
+    session_xdo key --delay 5 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+    session_type "$1"
 }
 
 open_menu() {
-    x11_xdo mousemove --window "$MAIN" $(at $1 $2) click --delay 10 1
-    x11_xdo sleep 0.25
+    session_xdo mousemove --window "$SESSION_MAIN" $(at $1 $2) click --delay 10 1
+    session_xdo sleep 0.25
 }
 
 # The pointer first rests on the item: a press without a motion before it can miss the item.
 choose_item() {
-    x11_xdo mousemove --window "$MAIN" $(at "$MENU_ITEM_X" "${MENU_ITEM_Y[$1]}") \
-        sleep 0.05 click --delay 10 1
+    session_xdo mousemove --window "$SESSION_MAIN" \
+        $(at "$SESSION_MENU_ITEM_X" "${SESSION_MENU_ITEM_Y[$1]}") sleep 0.05 click --delay 10 1
 }
 
 act_radio_uniform() { click_control UBtn; }
@@ -96,9 +92,20 @@ act_calculate() {
     STAT[calculations]=$((STAT[calculations] + 1))
 }
 
+# Whether a window titled TITLE shows within SECS seconds; for the summary's counts only (a
+# window that comes later is closed all the same).
+shows_within() {
+    local title=$1 deadline
+    deadline=$(($(session_now_ms) + $2 * 1000))
+    until SHOWN=$(session_window "$title") && [ -n "$SHOWN" ]; do
+        [ "$(session_now_ms)" -lt "$deadline" ] || return 1
+        sleep 0.02
+    done
+}
+
 act_citation() {
     click_control Canvas3
-    if x11_wait_window "$kMessageTitle" 3 >/dev/null 2>&1; then
+    if shows_within "$SESSION_MESSAGE_TITLE" 3; then
         STAT[citations]=$((STAT[citations] + 1))
     fi
 }
@@ -106,10 +113,10 @@ act_citation() {
 # In and out of the icon: the credit line under the banner shows and hides.
 act_icon_hover() {
     point_in Canvas2
-    x11_xdo mousemove --window "$MAIN" $(at $PX $PY) sleep 0.02
-    ((RANDOM % 4)) || x11_xdo click --delay 10 1
+    session_xdo mousemove --window "$SESSION_MAIN" $(at $PX $PY) sleep 0.02
+    ((RANDOM % 4)) || session_xdo click --delay 10 1
     rnd 100 470
-    x11_xdo mousemove --window "$MAIN" $(at $R 100)
+    session_xdo mousemove --window "$SESSION_MAIN" $(at $R 100)
 }
 
 act_type_field() {
@@ -122,15 +129,15 @@ act_type_field() {
         return
     fi
     click_control "$field"
-    ((RANDOM % 3)) || x11_xdo key --delay 5 BackSpace BackSpace BackSpace
-    x11_type "$RANDOM_TEXT"
+    ((RANDOM % 3)) || session_xdo key --delay 5 BackSpace BackSpace BackSpace
+    session_type "$RANDOM_TEXT"
 }
 
 act_type_output() {
     click_control RandomFld
     rnd 1 20
     random_text $R 40
-    x11_type "$RANDOM_TEXT"
+    session_type "$RANDOM_TEXT"
 }
 
 # Random text on the clipboard, pasted into one of the text controls by Ctrl+V or Edit > Paste.
@@ -145,12 +152,12 @@ act_paste() {
     random_text $R 50
     text=$RANDOM_TEXT
     ((RANDOM % 3)) || text="${text:0:5}"$'\n'"${text:5}"$'\t'
-    x11_set_clipboard "$text"
+    session_set_clipboard "$text"
     click_control "$target"
     if ((RANDOM % 2)); then
-        x11_xdo key --delay 5 ctrl+v
+        session_xdo key --delay 5 ctrl+v
     else
-        open_menu $MENU_EDIT
+        open_menu $SESSION_MENU_EDIT
         choose_item paste
     fi
     STAT[pastes]=$((STAT[pastes] + 1))
@@ -159,39 +166,38 @@ act_paste() {
 act_shortcut() {
     local chords=(ctrl+z ctrl+x ctrl+c ctrl+v ctrl+a) targets=(LowFld HighFld repsFld RandomFld)
     ((RANDOM % 2)) || click_control "${targets[RANDOM % 4]}"
-    x11_xdo key --delay 5 "${chords[RANDOM % 5]}"
+    session_xdo key --delay 5 "${chords[RANDOM % 5]}"
 }
 
 # An Edit command from the menu; Escape closes a menu that a disabled item left open. The File
 # menu is left alone: a menu that opens late would take the next click, and there that is Quit.
 act_edit_menu() {
     local items=(undo cut copy paste clear)
-    open_menu $MENU_EDIT
+    open_menu $SESSION_MENU_EDIT
     choose_item "${items[RANDOM % 5]}"
     STAT[menu_items]=$((STAT[menu_items] + 1))
-    x11_xdo sleep 0.05 key --delay 5 Escape
+    session_xdo sleep 0.05 key --delay 5 Escape
 }
 
 # About shows the about window over the main window's corner; a key or a click closes it.
 act_about() {
-    local about
-    open_menu $MENU_EDIT
+    open_menu $SESSION_MENU_EDIT
     choose_item about
-    if ! about=$(x11_wait_window "$kAboutTitle" 3 2>/dev/null); then
+    if ! shows_within "$ABOUT_TITLE" 3; then
         STAT[about_missed]=$((STAT[about_missed] + 1))
-        x11_xdo key --delay 5 Escape
+        session_xdo key --delay 5 Escape
         return
     fi
     STAT[about_shown]=$((STAT[about_shown] + 1))
-    x11_focus "$about"
+    session_focus "$SHOWN"
     if ((RANDOM % 2)); then
         random_text 1 30
-        x11_type "$RANDOM_TEXT"
+        session_type "$RANDOM_TEXT"
     else
-        x11_xdo mousemove --window "$about" 150 100 click --delay 10 1
+        session_xdo mousemove --window "$SHOWN" 150 100 click --delay 10 1
     fi
-    x11_wait_gone "$kAboutTitle" 3 2>/dev/null || true
-    x11_focus "$MAIN"
+    # A window left open is closed after the action (dismiss_windows).
+    session_focus "$SESSION_MAIN"
 }
 
 # Keys that move the focus or that the entry fields refuse; no Return (see the top).
@@ -203,19 +209,21 @@ act_keys() {
     for ((k = 0; k < R; k++)); do
         chosen+=("${keys[RANDOM % ${#keys[@]}]}")
     done
-    x11_xdo key --delay 5 "${chosen[@]}"
+    session_xdo key --delay 5 "${chosen[@]}"
 }
 
 # Anywhere on the form but Calculate, whose clicks go through act_calculate.
 act_click_anywhere() {
+    local kind left top width height
+    read -r kind left top width height <<<"${FORM_CONTROL[CalcBtn]}"
     while :; do
-        rnd 0 479
+        rnd 0 $((FORM_WIDTH - 1))
         PX=$R
-        rnd 0 539
+        rnd 0 $((FORM_HEIGHT - 1))
         PY=$R
-        ((PX >= 25 && PX < 125 && PY >= 480 && PY < 520)) || break
+        ((PX >= left && PX < left + width && PY >= top && PY < top + height)) || break
     done
-    x11_xdo mousemove --window "$MAIN" $(at $PX $PY) click --delay 10 1
+    session_xdo mousemove --window "$SESSION_MAIN" $(at $PX $PY) click --delay 10 1
 }
 
 # name:weight
@@ -237,53 +245,84 @@ random_action() {
     "act_$ACTION"
 }
 
-# Closes what covers the main window and gives the focus back to it. Returns 1 when something
-# stays open. A message box: first a click on its OK button where this backend puts it
-# (MESSAGE_OK), then Return, then a click where the other backend puts it; a Return sent while
-# a loaded machine is still showing the box can go unanswered, and each miss costs a round. The
-# about window: a key, then a click anywhere in it (wine may keep the focus on the main
-# window). A window may close on its own between the look and the action, so each round looks
-# again.
+# Closes what covers the main window and gives the focus back to it. An open menu (the toolkit's
+# menus are windows too, and Qt titles them with the program's name, as the message boxes are)
+# holds the pointer and the keyboard until it closes: Escape closes it, before anything else. A
+# message box is closed by a click on its OK button, where the backend puts it
+# (SESSION_MESSAGE_OK), the about window by a click in it: a click goes to the window under the
+# pointer, whichever window the toolkit holds to be active. Each is waited out before the next
+# look. Returns 1, with DISMISS_ERROR, when one stays open or lies under the main window.
 declare -A SEEN_MESSAGES=()
+DISMISS_ERROR=""
 dismiss_windows() {
-    local round id ids WIDTH HEIGHT
-    for round in 1 2 3 4 5 6 7 8 9 10; do
-        ids=$(x11_query search --onlyvisible --name "^($kMessageTitle|$kAboutTitle)\$")
-        if [ -z "$ids" ]; then
-            ((round == 1)) || x11_focus "$MAIN"
-            return 0
-        fi
-        for id in $ids; do
-            eval "$(x11_query getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
-            case "$(x11_query getwindowname "$id")" in
-            "$kMessageTitle")
+    local id ids closed="" deadline WIDTH HEIGHT
+    DISMISS_ERROR="a menu, a message box or the about window does not close"
+    deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))
+    while ids=$(covering_windows) && [ -n "$ids" ]; do
+        [ "$(session_now_ms)" -lt "$deadline" ] || return 1
+        id=$(open_menus $ids | head -n 1)
+        if [ -n "$id" ]; then
+            session_xdo key --delay 5 Escape
+        else
+            id=${ids%%[[:space:]]*}
+            # Without a window manager nothing keeps a box above its window but the program:
+            # one that lies under it is hidden from the user, and the window is blocked.
+            if under_main "$id"; then
+                DISMISS_ERROR="the main window lies over \"$(session_query getwindowname "$id")\""
+                return 1
+            fi
+            WIDTH="" HEIGHT=""
+            eval "$(session_query getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
+            [ -n "$HEIGHT" ] || continue # gone meanwhile
+            case "$(session_query getwindowname "$id")" in
+            "$SESSION_MESSAGE_TITLE")
                 if [ -z "${SEEN_MESSAGES[$id]:-}" ]; then
                     SEEN_MESSAGES[$id]=1
                     STAT[messages]=$((STAT[messages] + 1))
                 fi
-                case "$((round % 3))$MESSAGE_OK" in
-                1centre | 0right)
-                    x11_xdo mousemove --window "$id" $((WIDTH / 2)) $((HEIGHT - 22)) \
-                        click --delay 10 1
-                    ;;
-                1right | 0centre)
-                    x11_xdo mousemove --window "$id" $((WIDTH - 50)) $((HEIGHT - 25)) \
-                        click --delay 10 1
-                    ;;
-                *) x11_xdo windowfocus "$id" key --delay 5 Return ;;
-                esac
-                ;;
-            "$kAboutTitle")
-                if ((round % 2)); then
-                    x11_xdo windowfocus "$id" key --delay 5 x
+                if [ "$SESSION_MESSAGE_OK" = right ]; then
+                    session_xdo mousemove --window "$id" $((WIDTH - 50)) $((HEIGHT - 25)) click --delay 10 1
                 else
-                    x11_xdo mousemove --window "$id" $((WIDTH / 2)) $((HEIGHT / 2)) click --delay 10 1
+                    session_xdo mousemove --window "$id" $((WIDTH / 2)) $((HEIGHT - 22)) click --delay 10 1
                 fi
                 ;;
+            "$ABOUT_TITLE")
+                session_xdo mousemove --window "$id" $((WIDTH / 2)) $((HEIGHT / 2)) click --delay 10 1
+                ;;
+            *) continue ;;
             esac
+        fi
+        closed=1
+        while covering_windows | grep -qx "$id"; do
+            [ "$(session_now_ms)" -lt "$deadline" ] || return 1
+            if under_main "$id"; then
+                DISMISS_ERROR="the main window came over \"$(session_query getwindowname "$id")\""
+                return 1
+            fi
+            sleep 0.02
         done
-        # A loaded machine can take a second or more to close a window: later rounds wait longer.
-        if ((round < 5)); then sleep 0.2; else sleep 1; fi
     done
-    return 1
+    [ -z "$closed" ] || session_focus "$SESSION_MAIN"
+}
+
+covering_windows() {
+    session_query search --onlyvisible --name "^($SESSION_MESSAGE_TITLE|$ABOUT_TITLE)\$"
+}
+
+# Whether window ID is shown under the main window (the root's children are listed from the top).
+under_main() {
+    local id main order
+    id=$(printf '0x%x' "$1")
+    main=$(printf '0x%x' "$SESSION_MAIN")
+    order=$(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' |
+        grep -x -e "$id" -e "$main" | tr '\n' ' ')
+    [ "$order" = "$main $id " ]
+}
+
+# Those of the windows that are menus.
+open_menus() {
+    local id
+    for id in "$@"; do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_MENU' && echo "$id"
+    done
 }

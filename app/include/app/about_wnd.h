@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/window.h"
+#include "vardelume/version.h"
 
 #include <string_view>
 
@@ -28,8 +29,9 @@ protected:
     void CreateControls() override;
 };
 
-// The notice under the icon.
-inline constexpr std::string_view kAboutNotice = "Vardelume 3.0 \u00b7 Halvard Numerics";
+// The notice under the icon, with the program's short version ("3.0").
+inline constexpr std::string_view kAboutNotice =
+    "Vardelume " VARDELUME_SHORT_VERSION " \u00b7 Halvard Numerics";
 
 namespace shared {
 AboutWnd& AboutWnd();

@@ -1,0 +1,238 @@
+#!/usr/bin/env bash
+# End to end under a real Wayland compositor: the built program in a headless sway, typed at
+# through a virtual keyboard, clicked at through a virtual pointer, read back through the
+# Wayland clipboard, heard through a PulseAudio null sink. One start of the program goes through
+# the cases that need no fresh start; one more start shows it on an output scaled 2x, and one
+# on sway's Xwayland shows what X11 desktops see of it.
+#   tests/wayland/wayland_e2e.sh path/to/vardelume
+set -uo pipefail
+
+program=$(realpath "$1")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source=$(cd "$here/../.." && pwd)
+# shellcheck source=wayland_session.sh
+. "$here/wayland_session.sh"
+wl_require sway swaymsg wtype wl-copy wl-paste jq python3 pulseaudio pactl parec strace \
+    Xwayland xprop xkbevd setpriv
+
+readonly kMain="Random Number Generator"
+readonly kAbout="Untitled"
+readonly kMessage="Vardelume"
+readonly kAppId="vardelume"
+# A refused key's bell is far above this; a silent sink records zeros.
+readonly kHeard=1000
+
+work=$(mktemp -d)
+trap 'wl_cleanup; rm -rf "$work"' EXIT
+wl_setup "$work"
+
+# The program reads its pictures beside itself; both are copied where the session's user reads.
+# The copy has a name of its own, as a locally built or renamed binary may: the program still
+# names its desktop entry.
+WL_PROGRAM_NAME=vardelume-under-test
+mkdir "$work/app"
+cp "$program" "$work/app/$WL_PROGRAM_NAME"
+cp -r "$(dirname "$program")/pictures" "$work/app/pictures"
+chmod -R a+rX "$work/app"
+# The program as it runs before it is installed, even while the package test has it installed:
+# its data folders hold the sound theme and no icon theme with its icon.
+mkdir "$work/share"
+ln -s /usr/share/sounds "$work/share/sounds"
+# shellcheck disable=SC2034 # read by wl_start_program
+WL_DATA_DIRS="$work/share"
+
+[ -f "$source/packaging/linux/$kAppId.desktop" ] ||
+    wl_fail "no desktop entry packaging/linux/$kAppId.desktop for the app id $kAppId"
+
+wl_start_compositor
+wl_start_sound
+wl_record_start
+
+# Layout points (the centre of each control) in the form's units, as on X11.
+click_form() {
+    wl_click $((WL_FORM_X + $1)) $((WL_FORM_Y + $2))
+}
+click_calculate() { click_form 75 500; }
+click_gaussian() { click_form 75 165; }
+click_output() { click_form 385 290; }
+
+# The focused entry field's whole text: Tab and Shift+Tab come back to it with all of it
+# selected (the fields refuse Ctrl+A), and the Edit menu's Copy, through its shortcut, copies it.
+focused_text() {
+    wl_copied_by -k Tab -M shift -k Tab -m shift -M ctrl -k c -m ctrl
+}
+
+expect_focused_text() {
+    local what=$1 want=$2 got
+    got=$(focused_text)
+    [ "$got" = "$want" ] || wl_fail "$what holds \"$got\", expected \"$want\""
+    wl_pass "$what holds \"$want\""
+}
+
+expect_app_id() {
+    local title=$1 id
+    id=$(wl_view "$title" | jq -r '.app_id')
+    [ "$id" = "$kAppId" ] || wl_fail "the window \"$title\" has the app id \"$id\", not $kAppId"
+}
+
+expect_focus_on() {
+    local title=$1 limit=${2:-3} deadline
+    deadline=$(($(wl_now_ms) + limit * 1000))
+    until [ "$(wl_focused_title)" = "$title" ]; do
+        [ "$(wl_now_ms)" -lt "$deadline" ] ||
+            wl_fail "the keyboard focus is on \"$(wl_focused_title)\", not on \"$title\""
+        sleep 0.05
+    done
+}
+
+# --- One start: the hand-over, then the form, its menus and its end.
+# The about window's timer starts once the program has made the window, so the main window
+# cannot show sooner than 4 s after the start; how much later depends on the machine's load.
+started_at=$(wl_now_ms)
+wl_start_program "$work/app"
+wl_wait_view "$kAbout" 20 >/dev/null
+about_at=$(wl_now_ms)
+[ -z "$(wl_view "$kMain")" ] || wl_fail "the main window shows together with the about window"
+expect_app_id "$kAbout"
+wl_pass "the about window shows first, app id $kAppId"
+
+wl_wait_view "$kMain" 20 >/dev/null
+main_at=$(wl_now_ms)
+[ $((main_at - started_at)) -ge 4000 ] ||
+    wl_fail "the main window showed $((main_at - started_at)) ms after the start, before 4 s"
+wl_wait_gone "$kAbout" 3
+expect_app_id "$kMain"
+expect_focus_on "$kMain"
+wl_view "$kMain" | jq -c '{name, app_id, shell, focused}' | sed 's/^/     sway: /'
+wl_pass "the main window took over $((main_at - about_at)) ms after the about window showed" \
+    "($((main_at - started_at)) ms after the start), with the keyboard focus, app id $kAppId"
+wl_form_origin "$kMain"
+
+# Typing: a letter is refused with the bell and changes nothing, digits pass in silence. The
+# focus starts in the low field: Tab leads to the high field, and Shift+Tab twice from there
+# through the low field to the count field, which the form fills with "1".
+mark=$(wl_record_mark)
+wl_keys a
+peak=$(wl_record_heard "$mark" "$kHeard" 5)
+[ "$peak" -ge "$kHeard" ] || wl_fail "a refused key was not heard (peak $peak of 32767)"
+wl_record_quiet 5
+heard=$(wl_record_loudest "$mark")
+mark=$(wl_record_mark)
+wl_keys 3
+peak=$(wl_record_peak "$mark" 0.5)
+[ "$peak" -eq 0 ] || wl_fail "a digit that the field takes sounded (peak $peak)"
+wl_pass "a refused letter rings the bell (peak $heard of 32767); a digit is typed in silence"
+wl_keys -k Tab 9
+expect_focused_text "the field after Tab (high)" 9
+wl_keys -M shift -k Tab -m shift
+expect_focused_text "the field where typing began (low), the refused letter left out" 3
+wl_keys -M shift -k Tab -m shift
+expect_focused_text "the count field" 1
+wl_keys 25
+
+# An advisory: a high value not 2 above the low one. The box rings the bell, takes the focus and
+# closes on Return; the focus goes back to the low field.
+wl_keys -k Tab -k Tab 4
+mark=$(wl_record_mark)
+click_calculate
+wl_wait_view "$kMessage" 10 >/dev/null
+expect_focus_on "$kMessage"
+expect_app_id "$kMessage"
+peak=$(wl_record_heard "$mark" "$kHeard" 5)
+[ "$peak" -ge "$kHeard" ] || wl_fail "the advisory was not heard (peak $peak)"
+wl_keys -k Return
+wl_wait_gone "$kMessage" 5
+expect_focus_on "$kMain"
+expect_focused_text "after the advisory, the focused field (low)" 3
+wl_pass "the advisory rang, took the focus and gave it back to the low field on Return"
+
+# A Gaussian run: the radio button leaves the focus in the count field; the output is copied with
+# Select All and the Edit menu's Copy.
+click_gaussian
+expect_focused_text "the count field after choosing Gaussian" 1
+wl_keys 40
+click_calculate
+click_output
+text=$(wl_copied_by -M ctrl -k a -k c -m ctrl)
+lines=$(grep -c . <<<"$text")
+[ "$lines" -eq 40 ] || wl_fail "the Gaussian run listed $lines lines, expected 40"
+bad=$(grep -v -E -m 1 '^[+-]([1-9][0-9]?)?\.[0-9]{6}$' <<<"$text")
+[ -z "$bad" ] || wl_fail "Gaussian line \"$bad\" is not written as +##.000000"
+grep -q '^+' <<<"$text" && grep -q '^-' <<<"$text" ||
+    wl_fail "the 40 Gaussian draws do not have both signs"
+wl_pass "Gaussian: 40 lines, each a signed six-place decimal, both signs, copied out"
+
+# The menus open on a click: File, then Right to the Edit menu, whose last item is About.
+open_edit_menu() {
+    wl_click $((WL_FORM_X + 14)) "$WL_MENU_Y"
+    wl_keys -k Right
+}
+open_edit_menu
+wl_keys -k End -k Return
+wl_wait_view "$kAbout" 5 >/dev/null
+expect_app_id "$kAbout"
+wl_keys -k Escape
+wl_wait_gone "$kAbout" 5
+expect_focus_on "$kMain"
+wl_pass "About from the Edit menu shows the about window; a key closes it and the focus returns"
+
+wl_quit 10
+[ -n "$WL_EXIT_CODE" ] || wl_fail "the program is still running 10 s after Ctrl+Q"
+[ "$WL_EXIT_CODE" -eq 0 ] || wl_fail "Ctrl+Q ended the program with exit code $WL_EXIT_CODE"
+wl_pass "Ctrl+Q ended the program with exit code 0"
+
+# --- The output scaled 2x: every picture is read from its 2x file, and no banner or citation
+# picture at 1x (the 1x icon goes into the window icon beside the 2x one).
+wl_scale 2
+trace="$WL_DIR/home/open.log"
+wl_start_program "$work/app" strace -f -qq -o "$trace" -e trace=openat
+wl_wait_view "$kMain" 20 >/dev/null
+wl_quit 10
+[ "$WL_EXIT_CODE" = 0 ] || wl_fail "the scaled run did not end with exit code 0 on Ctrl+Q"
+for picture in Rtitle@2x.png icon2@2x.png Question@2x.jpg; do
+    grep -q "openat(.*/pictures/$picture\", O_RDONLY.*) = [0-9]" "$trace" ||
+        wl_fail "at scale 2 the program did not read $picture"
+done
+for picture in Rtitle.png Question.jpg; do
+    ! grep -q "openat(.*/pictures/$picture\"" "$trace" ||
+        wl_fail "at scale 2 the program read $picture as well"
+done
+wl_pass "at scale 2 the pictures came from their 2x files"
+wl_scale 1
+
+# --- X11, through sway's Xwayland: the class names the application and the instance its desktop
+# entry, and every window carries the shipped icon picture (64 and 128 pixels: no icon theme
+# holds the program's icon while it is not installed). A refused key rings the X server's bell,
+# which X11 desktops sound as they are set up to, and plays nothing of its own.
+wl_x11_display
+wl_x11_watch_bells
+wl_start_program "$work/app" --x11
+wl_wait_view "$kAbout" 20 >/dev/null
+window=$(wl_x11_window "$kAbout")
+[ -n "$window" ] || wl_fail "the about window is not an X11 window under --x11"
+wl_view "$kAbout" | jq -c '{name, shell, window_properties}' | sed 's/^/     sway: /'
+properties=$(wl_run xprop -len 1000000 -id "$window" WM_CLASS _NET_WM_ICON | grep -v $'^\t')
+echo "$properties" | sed 's/^/     /'
+grep -qx 'WM_CLASS(STRING) = "vardelume", "Vardelume"' <<<"$properties" ||
+    wl_fail "the X11 window class is not \"vardelume\", \"Vardelume\""
+sizes=$(wl_run xprop -len 1000000 -id "$window" _NET_WM_ICON |
+    grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+[ "$sizes" = "Icon (64 x 64) Icon (128 x 128) " ] ||
+    wl_fail "the X11 window icon has the sizes \"$sizes\", not the shipped picture's 64 and 128"
+wl_pass "X11: WM_CLASS \"vardelume\", \"Vardelume\" and the shipped icon picture at 64 and 128"
+wl_wait_view "$kMain" 20 >/dev/null
+expect_focus_on "$kMain"
+mark=$(wl_record_mark)
+wl_keys a
+deadline=$(($(wl_now_ms) + 3000))
+until [ "$(wl_x11_bells)" -ge 1 ]; do
+    [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "a refused key rang no X11 bell"
+    sleep 0.05
+done
+peak=$(wl_record_peak "$mark" 0.5)
+[ "$peak" -eq 0 ] || wl_fail "on X11 a refused key played a sound of its own as well (peak $peak)"
+wl_pass "X11: a refused key rang the X server's bell (xkbevd saw it) and played nothing else"
+wl_quit 10
+[ "$WL_EXIT_CODE" = 0 ] || wl_fail "Ctrl+Q did not end the X11 run with exit code 0"
+
+echo "done in $(($(wl_now_ms) - WL_BEGAN)) ms"
