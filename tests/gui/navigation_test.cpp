@@ -162,30 +162,29 @@ struct DefaultCase {
 };
 
 TEST(DefaultButtonTest, OnlyTheFirstPushButtonThatAsksCarriesTheMark) {
-    using K = ControlKind;
     const DefaultCase cases[] = {
         {"the form: the first of two", Form(), "CalcBtn"},
         {"none asks",
-         {{.kind = K::PushButton, .name = "A"}, {.kind = K::PushButton, .name = "B"}},
+         {{.kind = Kind::PushButton, .name = "A"}, {.kind = Kind::PushButton, .name = "B"}},
          ""},
         {"a later one asks",
-         {{.kind = K::PushButton, .name = "A"},
-          {.kind = K::PushButton, .name = "B", .isDefault = true}},
+         {{.kind = Kind::PushButton, .name = "A"},
+          {.kind = Kind::PushButton, .name = "B", .isDefault = true}},
          "B"},
         {"the first one is hidden",
-         {{.kind = K::PushButton, .name = "A", .isDefault = true, .shown = false},
-          {.kind = K::PushButton, .name = "B", .isDefault = true}},
+         {{.kind = Kind::PushButton, .name = "A", .isDefault = true, .shown = false},
+          {.kind = Kind::PushButton, .name = "B", .isDefault = true}},
          "A"},
         {"table order, not tab order",
-         {{.kind = K::PushButton, .name = "A", .tabIndex = 9, .isDefault = true},
-          {.kind = K::PushButton, .name = "B", .tabIndex = 1, .isDefault = true}},
+         {{.kind = Kind::PushButton, .name = "A", .tabIndex = 9, .isDefault = true},
+          {.kind = Kind::PushButton, .name = "B", .tabIndex = 1, .isDefault = true}},
          "A"},
         {"a radio button that asks is passed over",
-         {{.kind = K::RadioButton, .name = "R", .isDefault = true},
-          {.kind = K::PushButton, .name = "B", .isDefault = true}},
+         {{.kind = Kind::RadioButton, .name = "R", .isDefault = true},
+          {.kind = Kind::PushButton, .name = "B", .isDefault = true}},
          "B"},
         {"a field that asks is no button",
-         {{.kind = K::TextField, .name = "F", .isDefault = true}},
+         {{.kind = Kind::TextField, .name = "F", .isDefault = true}},
          ""},
     };
     for (const DefaultCase& c : cases) {
