@@ -38,7 +38,7 @@ class CanvasWidget final : public OwnDrawnWidget {
 QtCanvas::QtCanvas(QtWindow& window, Control& owner, const ControlSettings& settings,
                    Picture backdrop)
     : QtControl(window, owner, new CanvasWidget(window.parentFor(settings), std::move(backdrop)),
-                settings, Focus::Never) {}
+                settings) {}
 
 bool QtCanvas::filter(QObject* watched, QEvent& event) {
     Control& control = owner();

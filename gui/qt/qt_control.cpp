@@ -4,6 +4,7 @@
 
 #include "gui/accessibility.h"
 #include "gui/control.h"
+#include "gui/control_kinds.h"
 #include "gui/dispatch.h"
 #include "gui/keys.h"
 #include "qt_accessible.h"
@@ -31,13 +32,15 @@ class QtControl::Filter final : public QObject {
     QtControl& control_;
 };
 
+// A kind that takes the focus (KindTakesFocus) takes it by click, and by Tab where it is a tab
+// stop; the layer's key handling moves it for Tab.
 QtControl::QtControl(QtWindow& window, Control& owner, QWidget* widget,
-                     const ControlSettings& settings, Focus focus)
+                     const ControlSettings& settings)
     : window_(window), owner_(owner), widget_(widget), filter_(std::make_unique<Filter>(*this)) {
     widget->setObjectName(ToQString(settings.name));
     widget->setGeometry(window.geometryFor(settings));
     ApplyFont(widget, settings);
-    if (focus == Focus::Never)
+    if (!KindTakesFocus(settings.kind))
         widget->setFocusPolicy(Qt::NoFocus);
     else
         widget->setFocusPolicy(settings.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
@@ -100,11 +103,7 @@ QObject* QtControl::context() const {
 }
 
 void QtControl::raiseAction() {
-    Control& owner = owner_;
-    Dispatch([&] {
-        if (owner.onAction)
-            owner.onAction();
-    });
+    owner_.RaiseAction();
 }
 
 bool QtControl::filter(QObject* watched, QEvent& event) {

@@ -29,9 +29,7 @@ class QtWindow;
 // the filter, and with it every route to the layer, ends with this object.
 class QtControl : public NativeControl {
   public:
-    enum class Focus { Never, Takes };
-    QtControl(QtWindow& window, Control& owner, QWidget* widget, const ControlSettings& settings,
-              Focus focus);
+    QtControl(QtWindow& window, Control& owner, QWidget* widget, const ControlSettings& settings);
     ~QtControl() override;
     QtControl(const QtControl&) = delete;
     QtControl& operator=(const QtControl&) = delete;

@@ -54,6 +54,8 @@ class QtTextField final : public QtControl {
     void setText(std::string_view text) override;
     void selectAll() override;
     std::size_t insertionPoint() const override;
+    TextState textState() const override;
+    void editCommand(EditCommand command) override;
 
   private:
     QLineEdit* edit_;
@@ -69,6 +71,8 @@ class QtTextArea final : public QtControl {
     void appendText(std::string_view text) override;
     void selectAll() override;
     std::size_t insertionPoint() const override;
+    TextState textState() const override;
+    void editCommand(EditCommand command) override;
     // Brings the widget wholly up to date with the appended text.
     void flush();
     // Hands the widget whole lines of the appended text for a frame's share of time at most.

@@ -169,19 +169,24 @@ bool IsOnScreen(Window& window) {
 }
 
 Control* FocusedControl(Window& window) {
-    QWidget* top = NativeOf(window).top();
-    QWidget* focused = top ? top->focusWidget() : nullptr;
-    if (!focused)
-        return nullptr;
-    for (const auto& control : window.Controls()) {
-        if (WidgetOf(*control) == focused)
-            return control.get();
-    }
-    return nullptr;
+    return window.FocusedControl();
 }
 
 bool IsEnabled(Control& control) {
     return WidgetOf(control)->isEnabled();
+}
+
+void SetReadOnly(Control& control, bool readOnly) {
+    QWidget* widget = WidgetOf(control);
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+        field->setReadOnly(readOnly);
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
+        area->setReadOnly(readOnly);
+}
+
+bool ShowsDefaultMark(Control& control) {
+    auto* button = qobject_cast<QPushButton*>(WidgetOf(control));
+    return button && button->isDefault();
 }
 
 int MaxLength(Control& control) {

@@ -6,17 +6,21 @@
 #include "gui/control.h"
 
 #include "qt_driver_access.h"
+#include "qt_key_text.h"
 #include "qt_text.h"
 
 #include <QApplication>
 #include <QEnterEvent>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace gui::testing {
 
@@ -68,32 +72,14 @@ KeyStroke StrokeFor(char32_t ch) {
     return {Qt::Key_unknown, text};
 }
 
+// The key's code from the backend's key table; its text the control character it sends, as
+// the layer's key text gives it ("\x1f" stands for none).
 KeyStroke StrokeFor(SpecialKey key) {
-    switch (key) {
-    case SpecialKey::Backspace:
-        return StrokeFor(U'\b');
-    case SpecialKey::Tab:
-        return StrokeFor(U'\t');
-    case SpecialKey::Return:
-        return StrokeFor(U'\r');
-    case SpecialKey::Escape:
-        return StrokeFor(char32_t{0x1b});
-    case SpecialKey::Delete:
-        return StrokeFor(char32_t{0x7f});
-    case SpecialKey::Left:
-        return {Qt::Key_Left, QString()};
-    case SpecialKey::Right:
-        return {Qt::Key_Right, QString()};
-    case SpecialKey::Up:
-        return {Qt::Key_Up, QString()};
-    case SpecialKey::Down:
-        return {Qt::Key_Down, QString()};
-    case SpecialKey::Home:
-        return {Qt::Key_Home, QString()};
-    case SpecialKey::End:
-        return {Qt::Key_End, QString()};
-    }
-    return {Qt::Key_unknown, QString()};
+    const std::optional<Qt::Key> code = qt::QtKeyOf(key);
+    if (!code)
+        throw std::invalid_argument("not a key without a character");
+    const std::string text = KeyTextOf(KeyPress{.key = key});
+    return {*code, text == "\x1f" ? QString() : QString::fromLatin1(text.data(), 1)};
 }
 
 void Stroke(QWidget* target, const KeyStroke& stroke, Qt::KeyboardModifiers modifiers = {}) {
@@ -129,18 +115,29 @@ void PressKey(Control& control, SpecialKey key) {
     Stroke(FocusTarget(control), StrokeFor(key));
 }
 
-// A chord such as "Ctrl+V" or "Shift+Insert", as the keyboard sends it.
+// A chord such as "Ctrl+V" or "Shift+Insert", as the keyboard sends it: named as the layer reads
+// shortcuts (ParseShortcut), a character by its key's code.
 void PressShortcut(Window& window, Control* focus, std::string_view shortcut) {
+    const std::optional<KeyPress> press = ParseShortcut(shortcut);
+    if (!press)
+        throw std::invalid_argument("not a shortcut: " + std::string(shortcut));
+    const std::optional<Qt::Key> code = press->key == Key::Character
+                                            ? std::optional(StrokeFor(press->character).key)
+                                            : qt::QtKeyOf(press->key);
+    if (!code || *code == Qt::Key_unknown)
+        throw std::invalid_argument("no key for the shortcut " + std::string(shortcut));
+    Qt::KeyboardModifiers modifiers;
+    if (press->shift)
+        modifiers |= Qt::ShiftModifier;
+    if (press->ctrl)
+        modifiers |= Qt::ControlModifier;
+    if (press->alt)
+        modifiers |= Qt::AltModifier;
     QWidget* top = NativeOf(window).top();
     QWidget* target = focus ? FocusTarget(*focus) : top->focusWidget();
     if (!target)
         target = top;
-    const QKeySequence sequence =
-        QKeySequence::fromString(qt::ToQString(shortcut), QKeySequence::PortableText);
-    if (sequence.isEmpty())
-        return;
-    const QKeyCombination chord = sequence[0];
-    QTest::keyClick(target, chord.key(), chord.keyboardModifiers());
+    QTest::keyClick(target, *code, modifiers);
 }
 
 void KeyInWindow(Window& window, char32_t ch) {

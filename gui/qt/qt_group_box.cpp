@@ -8,7 +8,7 @@
 namespace gui::qt {
 
 QtGroupBox::QtGroupBox(QtWindow& window, Control& owner, const ControlSettings& settings)
-    : QtControl(window, owner, new QGroupBox(window.parentFor(settings)), settings, Focus::Never),
+    : QtControl(window, owner, new QGroupBox(window.parentFor(settings)), settings),
       box_(static_cast<QGroupBox*>(widget())) {
     ApplyColors(box_, settings, QPalette::WindowText, QPalette::Window, true);
     setText(settings.text);

@@ -2,60 +2,64 @@
 // [x] modifier-only presses  [x] Backtab as Shift+Tab
 #include "qt_key_text.h"
 
+#include <utility>
+
 namespace gui::qt {
 
 namespace {
+// The keys without a character, both ways: key events read it, the test driver's key strokes
+// write it. Where two codes give one key, the first is the one written.
+constexpr std::pair<int, Key> kNamedKeys[] = {
+    {Qt::Key_Backspace, Key::Backspace},
+    {Qt::Key_Tab, Key::Tab},
+    {Qt::Key_Backtab, Key::Tab},
+    {Qt::Key_Return, Key::Return},
+    {Qt::Key_Enter, Key::Return},
+    {Qt::Key_Escape, Key::Escape},
+    {Qt::Key_Delete, Key::Delete},
+    {Qt::Key_Insert, Key::Insert},
+    {Qt::Key_Left, Key::Left},
+    {Qt::Key_Right, Key::Right},
+    {Qt::Key_Up, Key::Up},
+    {Qt::Key_Down, Key::Down},
+    {Qt::Key_Home, Key::Home},
+    {Qt::Key_End, Key::End},
+    {Qt::Key_PageUp, Key::PageUp},
+    {Qt::Key_PageDown, Key::PageDown},
+    {Qt::Key_Shift, Key::Modifier},
+    {Qt::Key_Control, Key::Modifier},
+    {Qt::Key_Meta, Key::Modifier},
+    {Qt::Key_Alt, Key::Modifier},
+    {Qt::Key_AltGr, Key::Modifier},
+    {Qt::Key_CapsLock, Key::Modifier},
+    {Qt::Key_NumLock, Key::Modifier},
+    {Qt::Key_ScrollLock, Key::Modifier},
+    {Qt::Key_Super_L, Key::Modifier},
+    {Qt::Key_Super_R, Key::Modifier},
+    {Qt::Key_Hyper_L, Key::Modifier},
+    {Qt::Key_Hyper_R, Key::Modifier},
+    {Qt::Key_Mode_switch, Key::Modifier},
+};
+
+// Any other code is a key that types its character.
 Key NamedKey(int key) {
-    switch (key) {
-    case Qt::Key_Backspace:
-        return Key::Backspace;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return Key::Tab;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return Key::Return;
-    case Qt::Key_Escape:
-        return Key::Escape;
-    case Qt::Key_Delete:
-        return Key::Delete;
-    case Qt::Key_Insert:
-        return Key::Insert;
-    case Qt::Key_Left:
-        return Key::Left;
-    case Qt::Key_Right:
-        return Key::Right;
-    case Qt::Key_Up:
-        return Key::Up;
-    case Qt::Key_Down:
-        return Key::Down;
-    case Qt::Key_Home:
-        return Key::Home;
-    case Qt::Key_End:
-        return Key::End;
-    case Qt::Key_PageUp:
-        return Key::PageUp;
-    case Qt::Key_PageDown:
-        return Key::PageDown;
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Meta:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_ScrollLock:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-    case Qt::Key_Mode_switch:
-        return Key::Modifier;
-    default:
-        return Key::Character;
+    for (const auto& [code, named] : kNamedKeys) {
+        if (code == key)
+            return named;
     }
+    return Key::Character;
 }
 } // namespace
+
+std::optional<Qt::Key> QtKeyOf(Key key) {
+    if (key == Key::Character || key == Key::Modifier || key == Key::Other)
+        return std::nullopt;
+    for (const auto& [code, named] : kNamedKeys) {
+        if (named == key)
+            return static_cast<Qt::Key>(code);
+    }
+    return std::nullopt;
+}
 
 // With Ctrl held Qt reports the key's own code (Qt::Key_A is 'A') and a control character as
 // its text, so the key code names the chord; otherwise the text is what the key types.

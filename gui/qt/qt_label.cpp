@@ -13,7 +13,7 @@
 namespace gui::qt {
 
 QtLabel::QtLabel(QtWindow& window, Control& owner, const ControlSettings& settings)
-    : QtControl(window, owner, new QLabel(window.parentFor(settings)), settings, Focus::Never),
+    : QtControl(window, owner, new QLabel(window.parentFor(settings)), settings),
       label_(static_cast<QLabel*>(widget())) {
     label_->setTextFormat(Qt::PlainText);
     label_->setTextInteractionFlags(Qt::NoTextInteraction);

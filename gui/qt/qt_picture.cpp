@@ -73,11 +73,6 @@ QImage Find(const QString& fileName) {
     return {};
 }
 
-// A file of the folders themselves: no path leads out of them.
-bool PlainName(const QString& fileName) {
-    return !fileName.isEmpty() && !fileName.contains(u'/') && !fileName.contains(u'\\');
-}
-
 QString TwoTimesName(const QString& fileName) {
     const qsizetype dot = fileName.lastIndexOf(u'.');
     if (dot < 0)
@@ -87,9 +82,8 @@ QString TwoTimesName(const QString& fileName) {
 
 } // namespace
 
+// The layer has made sure the name is a plain file name (IsPlainFileName).
 Picture LoadQtPicture(const QString& fileName) {
-    if (!PlainName(fileName))
-        return nullptr;
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     if (ratio > 1.0) {
         QImage doubled = Find(TwoTimesName(fileName));
@@ -106,7 +100,7 @@ Picture LoadQtPicture(const QString& fileName) {
 
 QIcon LoadQtIcon(const QString& fileName) {
     QIcon icon;
-    if (!PlainName(fileName))
+    if (!IsPlainFileName(ToUtf8(fileName))) // as the layer asks of every picture
         return icon;
     for (const QString& name : {fileName, TwoTimesName(fileName)}) {
         if (const QImage image = Find(name); !image.isNull())

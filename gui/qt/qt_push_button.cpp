@@ -9,12 +9,11 @@
 namespace gui::qt {
 
 QtPushButton::QtPushButton(QtWindow& window, Control& owner, const ControlSettings& settings)
-    : QtControl(window, owner, new QPushButton(window.parentFor(settings)), settings, Focus::Takes),
+    : QtControl(window, owner, new QPushButton(window.parentFor(settings)), settings),
       button_(static_cast<QPushButton*>(widget())) {
     setText(settings.text);
     button_->setAutoDefault(false);
-    if (settings.isDefault)
-        window.offerDefaultButton(button_);
+    button_->setDefault(settings.isDefault); // the layer leaves the mark on one button only
     QObject::connect(button_, &QPushButton::clicked, context(), [this] { raiseAction(); });
 }
 

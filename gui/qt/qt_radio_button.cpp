@@ -11,8 +11,7 @@
 namespace gui::qt {
 
 QtRadioButton::QtRadioButton(QtWindow& window, Control& owner, const ControlSettings& settings)
-    : QtControl(window, owner, new QRadioButton(window.parentFor(settings)), settings,
-                Focus::Takes),
+    : QtControl(window, owner, new QRadioButton(window.parentFor(settings)), settings),
       radio_(static_cast<QRadioButton*>(widget())) {
     setText(settings.text);
     ApplyColors(radio_, settings, QPalette::WindowText, QPalette::Window, false);

@@ -47,6 +47,6 @@ class RectangleWidget final : public OwnDrawnWidget {
 
 QtRectangle::QtRectangle(QtWindow& window, Control& owner, const ControlSettings& settings)
     : QtControl(window, owner, new RectangleWidget(window.parentFor(settings), settings.rectangle),
-                settings, Focus::Never) {}
+                settings) {}
 
 } // namespace gui::qt

@@ -32,8 +32,7 @@ std::vector<QtTextArea*>& Waiting() {
 } // namespace
 
 QtTextArea::QtTextArea(QtWindow& window, Control& owner, const ControlSettings& settings)
-    : QtControl(window, owner, new QPlainTextEdit(window.parentFor(settings)), settings,
-                Focus::Takes),
+    : QtControl(window, owner, new QPlainTextEdit(window.parentFor(settings)), settings),
       edit_(static_cast<QPlainTextEdit*>(widget())), stepTimer_(std::make_unique<QTimer>()) {
     edit_->setTabChangesFocus(true);
     edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);

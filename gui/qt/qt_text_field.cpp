@@ -32,7 +32,7 @@ void KeepFirstLineOfInsertion(QLineEdit& edit) {
 } // namespace
 
 QtTextField::QtTextField(QtWindow& window, Control& owner, const ControlSettings& settings)
-    : QtControl(window, owner, new QLineEdit(window.parentFor(settings)), settings, Focus::Takes),
+    : QtControl(window, owner, new QLineEdit(window.parentFor(settings)), settings),
       edit_(static_cast<QLineEdit*>(widget())) {
     edit_->setMaxLength(settings.maxLength > 0 ? settings.maxLength : kUnlimited);
     edit_->setAlignment(HorizontalAlignment(settings.align, Qt::AlignLeft) | Qt::AlignVCenter);

@@ -15,7 +15,6 @@
 
 #include <QButtonGroup>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -182,15 +181,6 @@ QButtonGroup* QtWindow::radioGroup(std::string_view container) {
     group->setExclusive(true);
     radioGroups_.emplace(std::string(container), group);
     return group;
-}
-
-// The mark is drawn on the first button that carries it, the one that Return presses
-// (ButtonForReturn).
-void QtWindow::offerDefaultButton(QPushButton* button) {
-    if (defaultButton_)
-        return;
-    defaultButton_ = button;
-    button->setDefault(true);
 }
 
 } // namespace gui::qt

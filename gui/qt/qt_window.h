@@ -17,7 +17,6 @@ class QButtonGroup;
 class QEvent;
 class QMouseEvent;
 class QObject;
-class QPushButton;
 class QWidget;
 
 namespace gui {
@@ -51,10 +50,9 @@ class QtWindow final : public NativeWindow {
     // Where a control goes (the content area or its group box) and its geometry there.
     QWidget* parentFor(const ControlSettings& settings) const;
     QRect geometryFor(const ControlSettings& settings) const;
-    // Called by each control once it is made: containers and the default button's mark.
+    // Called by each control once it is made: the group boxes that hold other controls.
     void adoptControl(QWidget* widget, const ControlSettings& settings);
     QButtonGroup* radioGroup(std::string_view container);
-    void offerDefaultButton(QPushButton* button);
 
     // A mouse press for the window's own MouseDown event; true when the window's handler
     // claimed the press.
@@ -77,7 +75,6 @@ class QtWindow final : public NativeWindow {
     std::unique_ptr<Filter> filter_;
     std::map<std::string, Container, std::less<>> containers_;
     std::map<std::string, QButtonGroup*, std::less<>> radioGroups_;
-    QPushButton* defaultButton_ = nullptr;
     ActivationOrder activation_;
     struct PressMark {
         int type = 0;

@@ -1,5 +1,6 @@
 #include "gui/keys.h"
 
+#include "gui/control_kinds.h"
 #include "gui/menu.h"
 
 #include <array>
@@ -8,10 +9,6 @@
 namespace gui {
 
 namespace {
-
-bool IsTextControl(std::optional<ControlKind> kind) {
-    return kind == ControlKind::TextField || kind == ControlKind::TextArea;
-}
 
 // Ctrl without Alt makes a chord; Ctrl with Alt is how some layouts type a character (AltGr).
 bool IsChord(const KeyPress& press) {
@@ -56,22 +53,36 @@ bool SameWord(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The names a shortcut may give a key without a character.
+// The names a shortcut may give a key without a character: the one table of key names, for the
+// menus and for the test drivers' shortcuts alike.
 constexpr std::array<std::pair<std::string_view, Key>, 20> kKeyNames{{
-    {"Backspace", Key::Backspace}, {"Tab", Key::Tab},       {"Return", Key::Return},
-    {"Enter", Key::Return},        {"Esc", Key::Escape},    {"Escape", Key::Escape},
-    {"Del", Key::Delete},          {"Delete", Key::Delete}, {"Ins", Key::Insert},
-    {"Insert", Key::Insert},       {"Left", Key::Left},     {"Right", Key::Right},
-    {"Up", Key::Up},               {"Down", Key::Down},     {"Home", Key::Home},
-    {"End", Key::End},             {"PgUp", Key::PageUp},   {"PgDown", Key::PageDown},
-    {"PageUp", Key::PageUp},       {"PageDown", Key::PageDown},
+    {"Backspace", Key::Backspace},
+    {"Tab", Key::Tab},
+    {"Return", Key::Return},
+    {"Enter", Key::Return},
+    {"Esc", Key::Escape},
+    {"Escape", Key::Escape},
+    {"Del", Key::Delete},
+    {"Delete", Key::Delete},
+    {"Ins", Key::Insert},
+    {"Insert", Key::Insert},
+    {"Left", Key::Left},
+    {"Right", Key::Right},
+    {"Up", Key::Up},
+    {"Down", Key::Down},
+    {"Home", Key::Home},
+    {"End", Key::End},
+    {"PgUp", Key::PageUp},
+    {"PgDown", Key::PageDown},
+    {"PageUp", Key::PageUp},
+    {"PageDown", Key::PageDown},
 }};
 
 // What the focused control or the window does with a key no handler swallowed. The text
 // controls edit with every key but Tab (and Return in a single line); buttons take Space;
 // radio buttons choose with the arrow keys; Return presses a button wherever the focus is.
 KeyEffect EffectOf(const KeyPress& press, std::optional<ControlKind> focused) {
-    const bool text = IsTextControl(focused);
+    const bool text = KindHoldsText(focused);
     switch (press.key) {
     case Key::Tab:
         return press.shift ? KeyEffect::FocusPrevious : KeyEffect::FocusNext;
@@ -88,7 +99,7 @@ KeyEffect EffectOf(const KeyPress& press, std::optional<ControlKind> focused) {
     case Key::Right:
     case Key::Down:
         if (focused == ControlKind::RadioButton)
-            return press.ctrl || press.alt            ? KeyEffect::None
+            return press.ctrl || press.alt                          ? KeyEffect::None
                    : press.key == Key::Left || press.key == Key::Up ? KeyEffect::PreviousRadio
                                                                     : KeyEffect::NextRadio;
         return text ? KeyEffect::Native : KeyEffect::None;
@@ -134,32 +145,43 @@ std::string KeyTextOf(const KeyPress& press) {
     }
 }
 
-bool ShortcutMatches(std::string_view shortcut, const KeyPress& press) {
-    bool shift = false, ctrl = false, alt = false;
+// A '+' that ends the shortcut is its key ("Ctrl++").
+std::optional<KeyPress> ParseShortcut(std::string_view shortcut) {
+    KeyPress press;
     std::string_view rest = shortcut;
-    for (std::size_t plus = rest.find('+'); plus != std::string_view::npos && plus + 1 < rest.size();
-         plus = rest.find('+')) {
+    for (std::size_t plus = rest.find('+');
+         plus != std::string_view::npos && plus + 1 < rest.size(); plus = rest.find('+')) {
         const std::string_view modifier = rest.substr(0, plus);
         if (SameWord(modifier, "Ctrl"))
-            ctrl = true;
+            press.ctrl = true;
         else if (SameWord(modifier, "Shift"))
-            shift = true;
+            press.shift = true;
         else if (SameWord(modifier, "Alt"))
-            alt = true;
+            press.alt = true;
         else
-            return false;
+            return std::nullopt;
         rest.remove_prefix(plus + 1);
     }
-    if (rest.empty() || shift != press.shift || ctrl != press.ctrl || alt != press.alt)
-        return false;
-    if (rest.size() == 1)
-        return press.key == Key::Character &&
-               AsciiUpper(press.character) == AsciiUpper(static_cast<unsigned char>(rest[0]));
-    for (const auto& [name, key] : kKeyNames) {
-        if (SameWord(rest, name))
-            return press.key == key;
+    if (rest.size() == 1) {
+        press.key = Key::Character;
+        press.character = AsciiUpper(static_cast<unsigned char>(rest[0]));
+        return press;
     }
-    return false;
+    for (const auto& [name, key] : kKeyNames) {
+        if (SameWord(rest, name)) {
+            press.key = key;
+            return press;
+        }
+    }
+    return std::nullopt;
+}
+
+bool ShortcutMatches(std::string_view shortcut, const KeyPress& press) {
+    const std::optional<KeyPress> named = ParseShortcut(shortcut);
+    if (!named || named->shift != press.shift || named->ctrl != press.ctrl ||
+        named->alt != press.alt || named->key != press.key)
+        return false;
+    return named->key != Key::Character || named->character == AsciiUpper(press.character);
 }
 
 const MenuItem* MenuItemForKey(const MenuBar& menuBar, const KeyPress& press) {

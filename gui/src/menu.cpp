@@ -1,9 +1,10 @@
 #include "gui/menu.h"
 
 #include "gui/application.h"
-#include "gui/backend.h"
+#include "gui/edit_commands.h"
 #include "gui/window.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace gui {
@@ -60,7 +61,9 @@ MenuItem* FindIn(const std::vector<std::unique_ptr<MenuItem>>& items, std::strin
 }
 } // namespace
 
-MenuItem* MenuBar::FindItem(std::string_view itemName) const { return FindIn(menus_, itemName); }
+MenuItem* MenuBar::FindItem(std::string_view itemName) const {
+    return FindIn(menus_, itemName);
+}
 
 void ChooseMenuItem(Window& window, const MenuItem& item) {
     if (!item.Enabled())
@@ -70,7 +73,7 @@ void ChooseMenuItem(Window& window, const MenuItem& item) {
         return;
     }
     if (item.Command() != EditCommand::None) {
-        Backend().editCommand(window, item.Command());
+        ApplyEditCommand(window, item.Command());
         return;
     }
     window.HandleMenuItem(item.Name());
@@ -82,12 +85,18 @@ void UpdateMenuItems(Window& window) {
     const Application* app = RegisteredApplication();
     if (!app || !app->MenuBar)
         return;
+    std::optional<EditFacts> facts; // read once, at the first Edit command
     for (const auto& menu : app->MenuBar->Menus()) {
         for (const auto& item : menu->Children()) {
             if (!item->AutoEnable())
                 continue;
-            item->SetEnabled(item->Command() == EditCommand::None ||
-                             Backend().editCommandAvailable(window, item->Command()));
+            if (item->Command() == EditCommand::None) {
+                item->SetEnabled(true);
+                continue;
+            }
+            if (!facts)
+                facts = EditFactsOf(window);
+            item->SetEnabled(EditCommandAvailable(item->Command(), *facts));
         }
     }
     window.Event_EnableMenuItems();

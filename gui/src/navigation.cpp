@@ -1,6 +1,7 @@
 #include "gui/navigation.h"
 
 #include "gui/control.h"
+#include "gui/control_kinds.h"
 #include "gui/window.h"
 
 #include <algorithm>
@@ -11,8 +12,8 @@ namespace {
 
 bool IsGroupBox(std::span<const NavControl> controls, std::string_view name) {
     return !name.empty() && std::any_of(controls.begin(), controls.end(), [&](const NavControl& c) {
-               return c.kind == ControlKind::GroupBox && c.name == name;
-           });
+        return c.kind == ControlKind::GroupBox && c.name == name;
+    });
 }
 
 std::optional<std::size_t> Focused(std::span<const NavControl> controls) {
@@ -70,23 +71,14 @@ std::vector<std::size_t> TabOrder(std::span<const NavControl> controls) {
 
 bool TakesFocus(std::span<const NavControl> controls, std::size_t index) {
     const NavControl& control = controls[index];
-    switch (control.kind) {
-    case ControlKind::Label:
-    case ControlKind::Canvas:
-    case ControlKind::Rectangle:
-    case ControlKind::GroupBox:
+    if (!KindTakesFocus(control.kind))
         return false;
-    case ControlKind::RadioButton:
-        if (!control.chosen &&
-            std::any_of(controls.begin(), controls.end(), [&](const NavControl& other) {
-                return other.kind == ControlKind::RadioButton && other.chosen && other.shown &&
-                       other.container == control.container;
-            }))
-            return false;
-        break;
-    default:
-        break;
-    }
+    if (control.kind == ControlKind::RadioButton && !control.chosen &&
+        std::any_of(controls.begin(), controls.end(), [&](const NavControl& other) {
+            return other.kind == ControlKind::RadioButton && other.chosen && other.shown &&
+                   other.container == control.container;
+        }))
+        return false;
     return control.tabStop && control.shown;
 }
 
@@ -108,13 +100,33 @@ std::optional<FocusMove> NextFocus(std::span<const NavControl> controls, bool fo
     return std::nullopt;
 }
 
+namespace {
+void Carry(Window& window, const FocusMove& move) {
+    Control& to = *window.Controls()[move.to];
+    to.SetFocus();
+    if (move.selectAll)
+        to.Native().selectAll();
+}
+} // namespace
+
 void MoveFocus(Window& window, bool forward) {
-    if (const auto move = NextFocus(NavigationOf(window), forward)) {
-        Control& to = *window.Controls()[move->to];
-        to.SetFocus();
-        if (move->selectAll)
-            to.Native().selectAll();
-    }
+    if (const auto move = NextFocus(NavigationOf(window), forward))
+        Carry(window, *move);
+}
+
+// The hidden control counts as hidden already, so the focus never stays on it, and a radio
+// group whose chosen button it is offers its other buttons.
+std::optional<FocusMove> FocusAfterHiding(std::span<const NavControl> controls, std::size_t index) {
+    if (!controls[index].focused)
+        return std::nullopt;
+    std::vector<NavControl> after(controls.begin(), controls.end());
+    after[index].shown = false;
+    return NextFocus(after, true);
+}
+
+void MoveFocusOffHidden(Window& window, std::size_t index) {
+    if (const auto move = FocusAfterHiding(NavigationOf(window), index))
+        Carry(window, *move);
 }
 
 std::optional<std::size_t> FirstFocus(std::span<const NavControl> controls) {
@@ -125,14 +137,20 @@ std::optional<std::size_t> FirstFocus(std::span<const NavControl> controls) {
     return std::nullopt;
 }
 
+std::optional<std::size_t> DefaultButton(std::span<const NavControl> controls) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind == ControlKind::PushButton && controls[i].isDefault)
+            return i;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::size_t> ButtonForReturn(std::span<const NavControl> controls) {
     if (const auto focused = Focused(controls);
         focused && controls[*focused].kind == ControlKind::PushButton)
         return focused;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i].kind == ControlKind::PushButton && controls[i].isDefault)
-            return controls[i].shown ? std::optional<std::size_t>(i) : std::nullopt;
-    }
+    if (const auto button = DefaultButton(controls); button && controls[*button].shown)
+        return button;
     return std::nullopt;
 }
 

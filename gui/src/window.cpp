@@ -3,6 +3,7 @@
 #include "gui/application.h"
 #include "gui/backend.h"
 #include "gui/dispatch.h"
+#include "gui/navigation.h"
 #include "internal.h"
 #include "window_registry.h"
 
@@ -41,7 +42,9 @@ std::vector<Window*> OpenWindows() {
 }
 
 namespace detail {
-void AdoptWindow(std::unique_ptr<Window> window) { Registry().push_back(std::move(window)); }
+void AdoptWindow(std::unique_ptr<Window> window) {
+    Registry().push_back(std::move(window));
+}
 
 void ScheduleDestruction() {
     if (destructionPosted || !AnyClosed())
@@ -148,8 +151,12 @@ void CloseAllWindows() {
     }
 }
 
-bool Window::Visible() const { return wantVisible_ && !closed_; }
-bool Window::Active() const { return native_ && !closed_ && native_->active(); }
+bool Window::Visible() const {
+    return wantVisible_ && !closed_;
+}
+bool Window::Active() const {
+    return native_ && !closed_ && native_->active();
+}
 
 Control& Window::ControlNamed(std::string_view name) const {
     for (const auto& c : controls_) {
@@ -167,11 +174,27 @@ Timer& Window::TimerNamed(std::string_view name) const {
     throw std::out_of_range("no timer named " + std::string(name));
 }
 
+// The backend draws the default mark where the settings ask for it, so a later button that
+// asks for it as well is made an ordinary one here (DefaultButton).
 Control& Window::AddControl(const ControlSettings& settings, Picture backdrop) {
-    auto control = std::make_unique<Control>(*this, settings, nullptr);
-    control->AttachNative(Backend().createControl(*this, *control, settings, std::move(backdrop)));
+    ControlSettings own = settings;
+    if (own.isDefault) {
+        std::vector<NavControl> withIt = NavigationOf(*this);
+        withIt.push_back({.kind = own.kind, .isDefault = true});
+        own.isDefault = DefaultButton(withIt) == withIt.size() - 1;
+    }
+    auto control = std::make_unique<Control>(*this, own, nullptr);
+    control->AttachNative(Backend().createControl(*this, *control, own, std::move(backdrop)));
     controls_.push_back(std::move(control));
     return *controls_.back();
+}
+
+Control* Window::FocusedControl() const {
+    for (const auto& c : controls_) {
+        if (c->HasFocus())
+            return c.get();
+    }
+    return nullptr;
 }
 
 Timer& Window::AddTimer(std::string_view name, const TimerSettings& settings) {
@@ -192,8 +215,14 @@ bool Window::HasMenuHandler(std::string_view itemName) const {
     return menuHandlers_.find(itemName) != menuHandlers_.end();
 }
 
-bool Window::IsEventImplemented(std::string_view) const { return false; }
-bool Window::Event_KeyDown(std::string_view) { return false; }
-bool Window::Event_MouseDown(int, int) { return false; }
+bool Window::IsEventImplemented(std::string_view) const {
+    return false;
+}
+bool Window::Event_KeyDown(std::string_view) {
+    return false;
+}
+bool Window::Event_MouseDown(int, int) {
+    return false;
+}
 
 } // namespace gui

@@ -18,8 +18,7 @@ class Win32Backend final : public BackendInterface {
 
     void showMessage(Window* owner, std::string_view text) override;
     void beep() override;
-    void editCommand(Window& window, EditCommand command) override;
-    bool editCommandAvailable(Window& window, EditCommand command) override;
+    bool clipboardHasText(Window& window) override;
 
     int runEventLoop(const std::function<void()>& lateStartup) override;
     void exitEventLoop(int exitCode) override;

@@ -4,7 +4,6 @@
 // [x] tolerates its HWND being destroyed with the window  [x] decorations below other controls
 
 #include "gui/accessibility.h"
-#include "gui/navigation.h"
 
 #include "win32_control.h"
 
@@ -60,13 +59,10 @@ void Win32Control::create(const wchar_t* className, DWORD style, DWORD exStyle,
     }
     if (!ownClass)
         WindowProcOf<Win32Control>::Subclass(*this);
-    // Frames and pictures lie beneath the controls that sit on them.
-    const bool decoration = kind_ == ControlKind::GroupBox || kind_ == ControlKind::Canvas ||
-                            kind_ == ControlKind::Rectangle;
-    ::SetWindowPos(hwnd_, decoration ? HWND_BOTTOM : HWND_TOP, 0, 0, 0, 0,
+    ::SetWindowPos(hwnd_, KindIsDecoration(kind_) ? HWND_BOTTOM : HWND_TOP, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    ::SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(window_.font(layoutFontSize(), bold_)),
-                   FALSE);
+    ::SendMessageW(hwnd_, WM_SETFONT,
+                   reinterpret_cast<WPARAM>(window_.font(layoutFontSize(), bold_)), FALSE);
 }
 
 void Win32Control::applyLayout() {
@@ -76,8 +72,8 @@ void Win32Control::applyLayout() {
     ::SetWindowPos(hwnd_, nullptr, ScaleForDpi(bounds_.left, dpi), ScaleForDpi(bounds_.top, dpi),
                    ScaleForDpi(bounds_.width, dpi), ScaleForDpi(bounds_.height, dpi),
                    SWP_NOZORDER | SWP_NOACTIVATE);
-    ::SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(window_.font(layoutFontSize(), bold_)),
-                   TRUE);
+    ::SendMessageW(hwnd_, WM_SETFONT,
+                   reinterpret_cast<WPARAM>(window_.font(layoutFontSize(), bold_)), TRUE);
 }
 
 // What assistive programs ask of every control is answered here, before its kind sees it.
@@ -134,28 +130,14 @@ HBRUSH Win32Control::onCtlColor(HDC dc) {
     return nullptr;
 }
 
-bool Win32Control::takesFocusKind() const {
-    switch (kind_) {
-    case ControlKind::Label:
-    case ControlKind::Canvas:
-    case ControlKind::Rectangle:
-    case ControlKind::GroupBox:
-        return false;
-    default:
-        return true;
-    }
-}
-
 bool Win32Control::visible() const {
     return hwnd_ && (::GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
+// The layer has moved the focus off a control it hides (Control::SetVisible).
 void Win32Control::setVisible(bool visible) {
-    if (!hwnd_)
-        return;
-    if (!visible && ::GetFocus() == hwnd_)
-        gui::MoveFocus(window_.owner(), true);
-    ::ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
+    if (hwnd_)
+        ::ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
 }
 
 std::string Win32Control::text() const {
@@ -176,10 +158,10 @@ void Win32Control::appendText(std::string_view text) {
     setText(this->text() + std::string(text));
 }
 
+// The layer gives the focus only to kinds that take it (Control::SetFocus).
 void Win32Control::setFocus() {
-    if (!hwnd_ || !takesFocusKind())
-        return;
-    window_.focusControl(hwnd_);
+    if (hwnd_)
+        window_.focusControl(hwnd_);
 }
 
 bool Win32Control::hasFocus() const {

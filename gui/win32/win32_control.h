@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/control.h"
+#include "gui/control_kinds.h"
 #include "gui/dispatch.h"
 
 #include "win32_api.h"
@@ -37,11 +38,7 @@ class Win32Control : public NativeControl {
     ControlKind kind() const { return kind_; }
     const std::string& container() const { return owner_.Container(); }
     int tabIndex() const { return owner_.TabIndex(); }
-    bool isDefault() const { return owner_.IsDefault(); }
-    bool takesFocusKind() const; // labels, canvases and frames never take the focus
-    bool isTextControl() const {
-        return kind_ == ControlKind::TextField || kind_ == ControlKind::TextArea;
-    }
+    bool isTextControl() const { return KindHoldsText(kind_); }
 
     // Notifications routed by the window.
     virtual void onCommand(UINT code) { (void)code; }
@@ -110,4 +107,3 @@ void SelectRadioByUser(Win32Control& radio);
 Win32Control& NativeOf(Control& control);
 
 } // namespace gui::win32
-

@@ -165,19 +165,24 @@ bool IsOnScreen(Window& window) {
 }
 
 Control* FocusedControl(Window& window) {
-    const HWND focus = ::GetFocus();
-    if (!focus)
-        return nullptr;
-    for (const auto& control : window.Controls()) {
-        if (NativeControlOf(*control).hwnd() == focus)
-            return control.get();
-    }
-    return nullptr;
+    return window.FocusedControl();
 }
 
 bool IsEnabled(Control& control) {
     const HWND hwnd = NativeControlOf(control).hwnd();
     return hwnd && ::IsWindowEnabled(hwnd);
+}
+
+void SetReadOnly(Control& control, bool readOnly) {
+    Win32Control& native = NativeControlOf(control);
+    if (native.isTextControl() && native.hwnd())
+        ::SendMessageW(native.hwnd(), EM_SETREADONLY, readOnly ? TRUE : FALSE, 0);
+}
+
+bool ShowsDefaultMark(Control& control) {
+    const HWND hwnd = NativeControlOf(control).hwnd();
+    return control.Kind() == ControlKind::PushButton && hwnd &&
+           (::GetWindowLongPtrW(hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
 }
 
 int MaxLength(Control& control) {

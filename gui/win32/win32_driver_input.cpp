@@ -7,16 +7,18 @@
 #include "gui/testing/driver.h"
 
 #include "gui/control.h"
+#include "gui/keys.h"
 #include "gui/window.h"
 
 #include "win32_backend.h"
 #include "win32_dpi.h"
 #include "win32_driver_pump.h"
+#include "win32_keys.h"
 #include "win32_menu.h"
 #include "win32_window.h"
 
 #include <array>
-#include <cctype>
+#include <optional>
 #include <stdexcept>
 
 namespace gui::testing {
@@ -55,74 +57,27 @@ class HeldModifiers {
     std::array<BYTE, 256> saved_{};
 };
 
-bool SameWord(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
-WORD KeyOf(std::string_view key) {
-    if (key.size() == 1) {
-        const auto c = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(key[0])));
-        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
-            return c;
-        return 0;
-    }
-    if (key.size() >= 2 && (key[0] == 'F' || key[0] == 'f')) {
-        int n = 0;
-        for (char c : key.substr(1)) {
-            if (c < '0' || c > '9')
-                return 0;
-            n = n * 10 + (c - '0');
-        }
-        return n >= 1 && n <= 24 ? static_cast<WORD>(VK_F1 + n - 1) : 0;
-    }
-    static constexpr struct {
-        const char* name;
-        WORD vk;
-    } kNamed[] = {{"Del", VK_DELETE},    {"Delete", VK_DELETE}, {"Ins", VK_INSERT},
-                  {"Insert", VK_INSERT}, {"Home", VK_HOME},     {"End", VK_END},
-                  {"PgUp", VK_PRIOR},    {"PgDn", VK_NEXT},     {"Left", VK_LEFT},
-                  {"Right", VK_RIGHT},   {"Up", VK_UP},         {"Down", VK_DOWN},
-                  {"Tab", VK_TAB},       {"Return", VK_RETURN}, {"Enter", VK_RETURN},
-                  {"Esc", VK_ESCAPE},    {"Escape", VK_ESCAPE}, {"Space", VK_SPACE}};
-    for (const auto& named : kNamed) {
-        if (SameWord(key, named.name))
-            return named.vk;
-    }
-    return 0;
-}
-
-// A chord as the menus and tests write it ("Ctrl+Q", "Shift+Insert"): its key and modifiers.
+// A shortcut as the layer reads it (ParseShortcut, the one table of key names): its key and
+// modifiers. A letter or digit is its key's own code; another character the key that types it.
 bool ParseChord(std::string_view shortcut, UINT& vk, Modifiers& m) {
-    ACCEL accel{};
-    accel.fVirt = FVIRTKEY;
-    accel.key = 0;
-    while (!shortcut.empty()) {
-        const size_t plus = shortcut.find('+', 1);
-        const std::string_view part = shortcut.substr(0, plus);
-        shortcut = plus == std::string_view::npos ? std::string_view{} : shortcut.substr(plus + 1);
-        if (SameWord(part, "Ctrl") || SameWord(part, "Cmd") || SameWord(part, "Control"))
-            accel.fVirt |= FCONTROL;
-        else if (SameWord(part, "Shift"))
-            accel.fVirt |= FSHIFT;
-        else if (SameWord(part, "Alt"))
-            accel.fVirt |= FALT;
-        else if (shortcut.empty())
-            accel.key = KeyOf(part);
-        else
-            return false;
+    const std::optional<KeyPress> press = ParseShortcut(shortcut);
+    if (!press)
+        return false;
+    m = {press->shift, press->ctrl, press->alt};
+    if (press->key != Key::Character) {
+        const std::optional<UINT> named = VirtualKeyOf(press->key);
+        vk = named.value_or(0);
+        return named.has_value();
     }
-    vk = accel.key;
-    m = {(accel.fVirt & FSHIFT) != 0, (accel.fVirt & FCONTROL) != 0, (accel.fVirt & FALT) != 0};
-    return accel.key != 0;
+    const char32_t ch = press->character;
+    if ((ch >= U'A' && ch <= U'Z') || (ch >= U'0' && ch <= U'9')) {
+        vk = static_cast<UINT>(ch);
+        return true;
+    }
+    const SHORT mapped = ch <= 0xFFFF ? ::VkKeyScanW(static_cast<wchar_t>(ch)) : -1;
+    vk = mapped == -1 ? 0 : LOBYTE(mapped);
+    return vk != 0;
 }
-
 
 LPARAM KeyParam(UINT vk, bool up) {
     const UINT scan = ::MapVirtualKeyW(vk, MAPVK_VK_TO_VSC);
@@ -219,34 +174,6 @@ void PostClick(HWND hwnd, POINT pt) {
     DriverPump();
 }
 
-UINT VirtualKeyOf(SpecialKey key) {
-    switch (key) {
-    case SpecialKey::Backspace:
-        return VK_BACK;
-    case SpecialKey::Tab:
-        return VK_TAB;
-    case SpecialKey::Return:
-        return VK_RETURN;
-    case SpecialKey::Escape:
-        return VK_ESCAPE;
-    case SpecialKey::Delete:
-        return VK_DELETE;
-    case SpecialKey::Left:
-        return VK_LEFT;
-    case SpecialKey::Right:
-        return VK_RIGHT;
-    case SpecialKey::Up:
-        return VK_UP;
-    case SpecialKey::Down:
-        return VK_DOWN;
-    case SpecialKey::Home:
-        return VK_HOME;
-    case SpecialKey::End:
-        return VK_END;
-    }
-    return 0;
-}
-
 UINT MenuIdOf(Window& window, std::string_view itemName) {
     const MenuSet* menus = NativeOf(window).menus();
     const UINT id = menus ? menus->idForItem(itemName) : 0;
@@ -296,7 +223,10 @@ void TypeText(Control& control, std::string_view utf8) {
 }
 
 void PressKey(Control& control, SpecialKey key) {
-    PostKeyStroke(FocusForKeys(control), VirtualKeyOf(key), {});
+    const std::optional<UINT> vk = VirtualKeyOf(key);
+    if (!vk)
+        throw std::invalid_argument("not a key without a character");
+    PostKeyStroke(FocusForKeys(control), *vk, {});
 }
 
 void PressShortcut(Window& window, Control* focus, std::string_view shortcut) {

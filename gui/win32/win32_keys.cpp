@@ -5,60 +5,63 @@
 
 #include "win32_keys.h"
 
+#include <utility>
+
 namespace gui::win32 {
 
 namespace {
+// The keys without a character, both ways: key-down messages read it, the test driver's key
+// strokes write it. Where two codes give one key, the first is the one written.
+constexpr std::pair<WPARAM, Key> kNamedKeys[] = {
+    {VK_BACK, Key::Backspace},
+    {VK_TAB, Key::Tab},
+    {VK_RETURN, Key::Return},
+    {VK_ESCAPE, Key::Escape},
+    {VK_DELETE, Key::Delete},
+    {VK_INSERT, Key::Insert},
+    {VK_LEFT, Key::Left},
+    {VK_RIGHT, Key::Right},
+    {VK_UP, Key::Up},
+    {VK_DOWN, Key::Down},
+    {VK_HOME, Key::Home},
+    {VK_END, Key::End},
+    {VK_PRIOR, Key::PageUp},
+    {VK_NEXT, Key::PageDown},
+    {VK_SHIFT, Key::Modifier},
+    {VK_CONTROL, Key::Modifier},
+    {VK_MENU, Key::Modifier},
+    {VK_LSHIFT, Key::Modifier},
+    {VK_RSHIFT, Key::Modifier},
+    {VK_LCONTROL, Key::Modifier},
+    {VK_RCONTROL, Key::Modifier},
+    {VK_LMENU, Key::Modifier},
+    {VK_RMENU, Key::Modifier},
+    {VK_LWIN, Key::Modifier},
+    {VK_RWIN, Key::Modifier},
+    {VK_CAPITAL, Key::Modifier},
+    {VK_NUMLOCK, Key::Modifier},
+    {VK_SCROLL, Key::Modifier},
+    {VK_PROCESSKEY, Key::Modifier},
+};
+
 std::optional<Key> NamedKey(WPARAM vk) {
-    switch (vk) {
-    case VK_BACK:
-        return Key::Backspace;
-    case VK_TAB:
-        return Key::Tab;
-    case VK_RETURN:
-        return Key::Return;
-    case VK_ESCAPE:
-        return Key::Escape;
-    case VK_DELETE:
-        return Key::Delete;
-    case VK_INSERT:
-        return Key::Insert;
-    case VK_LEFT:
-        return Key::Left;
-    case VK_RIGHT:
-        return Key::Right;
-    case VK_UP:
-        return Key::Up;
-    case VK_DOWN:
-        return Key::Down;
-    case VK_HOME:
-        return Key::Home;
-    case VK_END:
-        return Key::End;
-    case VK_PRIOR:
-        return Key::PageUp;
-    case VK_NEXT:
-        return Key::PageDown;
-    case VK_SHIFT:
-    case VK_CONTROL:
-    case VK_MENU:
-    case VK_LSHIFT:
-    case VK_RSHIFT:
-    case VK_LCONTROL:
-    case VK_RCONTROL:
-    case VK_LMENU:
-    case VK_RMENU:
-    case VK_LWIN:
-    case VK_RWIN:
-    case VK_CAPITAL:
-    case VK_NUMLOCK:
-    case VK_SCROLL:
-    case VK_PROCESSKEY:
-        return Key::Modifier;
-    default:
-        return std::nullopt;
+    for (const auto& [code, key] : kNamedKeys) {
+        if (code == vk)
+            return key;
     }
+    return std::nullopt;
 }
 } // namespace
+
+std::optional<UINT> VirtualKeyOf(Key key) {
+    if (key == Key::Character || key == Key::Modifier || key == Key::Other)
+        return std::nullopt;
+    for (const auto& [code, named] : kNamedKeys) {
+        if (named == key)
+            return static_cast<UINT>(code);
+    }
+    return std::nullopt;
+}
 
 bool KeyIsDown(int vk) {
     return (::GetKeyState(vk) & 0x8000) != 0;
@@ -67,8 +70,8 @@ bool KeyIsDown(int vk) {
 // A chord with Ctrl is known by its key's own character (capital for letters), which the key
 // map gives whatever the WM_CHAR would be.
 std::optional<KeyPress> KeyPressOfKeyDown(WPARAM vk) {
-    KeyPress press{.shift = KeyIsDown(VK_SHIFT), .ctrl = KeyIsDown(VK_CONTROL),
-                   .alt = KeyIsDown(VK_MENU)};
+    KeyPress press{
+        .shift = KeyIsDown(VK_SHIFT), .ctrl = KeyIsDown(VK_CONTROL), .alt = KeyIsDown(VK_MENU)};
     if (const auto named = NamedKey(vk)) {
         press.key = *named;
         return press;

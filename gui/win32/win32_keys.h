@@ -17,4 +17,8 @@ KeyPress KeyPressOfChar(char32_t ch);
 
 bool KeyIsDown(int vk);
 
+// The virtual-key code of a key without a character; none for a character, a modifier or
+// another key.
+std::optional<UINT> VirtualKeyOf(Key key);
+
 } // namespace gui::win32

@@ -101,9 +101,8 @@ void Win32Picture::draw(HDC dc, UINT dpi) const {
                     memory.get(), 0, 0, source.width, source.height, blend);
 }
 
+// The layer has made sure the name is a plain file name (IsPlainFileName).
 Picture LoadPictureFile(std::string_view fileName) {
-    if (fileName.empty() || fileName.find_first_of("/\\:") != std::string_view::npos)
-        return nullptr;
     const std::wstring folder = ExecutableFolder() + L"pictures\\";
     const std::wstring name = Widen(fileName);
     Win32Picture::Bitmap normal = Decode(folder + name);

@@ -1,6 +1,6 @@
 // Win32 backend: push buttons.
 // [x] caption  [x] action on click, Space (the button's own) and a press from the keyboard
-// [x] default-button mark on the first button that asks for it
+// [x] default-button mark where the settings ask for it
 
 #include "win32_control.h"
 #include "win32_window.h"
@@ -12,12 +12,8 @@ class Win32PushButton final : public Win32Control {
   public:
     Win32PushButton(Win32Window& window, Control& owner, const ControlSettings& settings)
         : Win32Control(window, owner, settings) {
-        bool firstDefault = settings.isDefault;
-        for (const Win32Control* other : window.controls()) {
-            if (other != this && other->kind() == ControlKind::PushButton && other->isDefault())
-                firstDefault = false;
-        }
-        const DWORD style = (firstDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP |
+        // The layer leaves the mark on one button only (DefaultButton).
+        const DWORD style = (settings.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP |
                             (settings.visible ? WS_VISIBLE : 0);
         create(WC_BUTTONW, style, 0, settings.text);
     }
@@ -37,11 +33,7 @@ class Win32PushButton final : public Win32Control {
     void onCommand(UINT code) override {
         if (code != BN_CLICKED)
             return;
-        Control& owner = owner_;
-        raise([&owner] {
-            if (owner.onAction)
-                owner.onAction();
-        });
+        owner_.RaiseAction();
     }
 };
 } // namespace

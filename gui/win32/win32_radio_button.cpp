@@ -64,11 +64,7 @@ class Win32RadioButton final : public Win32Control {
 
 void SelectRadioByUser(Win32Control& radio) {
     radio.setValue(true);
-    Control& owner = radio.owner();
-    gui::Dispatch([&owner] {
-        if (owner.onAction)
-            owner.onAction();
-    });
+    radio.owner().RaiseAction();
 }
 
 std::unique_ptr<Win32Control> MakeRadioButton(Win32Window& w, Control& o,

@@ -9,6 +9,8 @@ class Win32TextControl : public Win32Control {
   public:
     void selectAll() override;
     std::size_t insertionPoint() const override;
+    TextState textState() const override;           // win32_edit_commands.cpp
+    void editCommand(EditCommand command) override; // win32_edit_commands.cpp
 
   protected:
     using Win32Control::Win32Control;

@@ -113,6 +113,80 @@ TEST_F(BackendTest, MenuItemsFollowTheFocusedTextControl) {
     EXPECT_EQ(w.marks, 1);
 }
 
+// The Edit commands the menu offers for each state of a text control, as the layer's rule has
+// it (edit_commands.h); a read-only control offers Copy alone, and no Undo even where the
+// toolkit's control would still take its last edit back.
+struct OfferedCommands {
+    bool undo, cut, copy, paste, clear;
+};
+
+struct EditMenuRow {
+    const char* name;
+    gui::Control& (TestWindow::*control)() const;
+    bool readOnly;
+    bool selectAll;
+    const char* clipboard;
+    OfferedCommands offered;
+};
+
+const EditMenuRow kEditMenuRows[] = {
+    {"field with an edit", &TestWindow::count, false, false, "9", {1, 0, 0, 1, 0}},
+    {"field with a selection", &TestWindow::count, false, true, "", {1, 1, 1, 0, 1}},
+    {"read-only field with a selection", &TestWindow::count, true, true, "9", {0, 0, 1, 0, 0}},
+    {"read-only field", &TestWindow::count, true, false, "9", {0, 0, 0, 0, 0}},
+    {"area with a selection", &TestWindow::area, false, true, "9", {1, 1, 1, 1, 1}},
+    {"read-only area with a selection", &TestWindow::area, true, true, "", {0, 0, 1, 0, 0}},
+    {"read-only area", &TestWindow::area, true, false, "9", {0, 0, 0, 0, 0}},
+};
+
+TEST_F(BackendTest, EditMenuOffersWhatTheFocusedTextControlAllows) {
+    TestWindow& w = window();
+    for (const EditMenuRow& row : kEditMenuRows) {
+        SCOPED_TRACE(row.name);
+        gui::Control& control = (w.*row.control)();
+        control.SetText("");
+        drive::TypeText(control, "ab"); // an edit to take back
+        ASSERT_EQ(control.Text(), "ab");
+        if (row.selectAll)
+            drive::SelectAll(control);
+        drive::SetReadOnly(control, row.readOnly);
+        drive::SetClipboardText(row.clipboard);
+        EXPECT_EQ(drive::MenuItemEnabled(w, "EditUndo"), row.offered.undo);
+        EXPECT_EQ(drive::MenuItemEnabled(w, "EditCut"), row.offered.cut);
+        EXPECT_EQ(drive::MenuItemEnabled(w, "EditCopy"), row.offered.copy);
+        EXPECT_EQ(drive::MenuItemEnabled(w, "EditPaste"), row.offered.paste);
+        EXPECT_EQ(drive::MenuItemEnabled(w, "EditClear"), row.offered.clear);
+        // The shortcuts are the menu's: what it does not offer changes nothing.
+        for (const char* chord : {"Ctrl+Z", "Ctrl+X", "Ctrl+V"})
+            drive::PressShortcut(w, &control, chord);
+        if (row.readOnly) {
+            EXPECT_EQ(control.Text(), "ab");
+        }
+        drive::SetReadOnly(control, false);
+    }
+    w.go().SetFocus();
+    for (const char* item : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
+        EXPECT_FALSE(drive::MenuItemEnabled(w, item)) << item << " with a button focused";
+}
+
+// A hidden control takes no click, and hiding the focused control moves the focus on in the tab
+// order, past the hidden ones.
+TEST_F(BackendTest, HiddenControlsTakeNoClickAndNoFocus) {
+    TestWindow& w = window();
+    w.go().SetVisible(false);
+    EXPECT_FALSE(w.go().Visible());
+    drive::Click(w.go());
+    EXPECT_TRUE(w.actions.empty());
+    w.count().SetFocus();
+    ASSERT_TRUE(w.count().HasFocus());
+    w.count().SetVisible(false);
+    EXPECT_FALSE(w.count().HasFocus());
+    EXPECT_EQ(drive::FocusedControl(w), &w.three()) << "Go, next in the tab order, is hidden";
+    w.go().SetVisible(true);
+    drive::Click(w.go());
+    EXPECT_EQ(w.actions, std::vector<std::string>{"Go"});
+}
+
 TEST_F(BackendTest, PasteIsOfferedOnlyWithTextOnTheClipboard) {
     window().count().SetFocus();
     drive::SetClipboardText("");

@@ -15,19 +15,10 @@ namespace vardelume::testing {
 namespace {
 
 AboutWnd* ExistingAboutWindow() {
-    for (gui::Window* w : gui::OpenWindows()) {
-        if (auto* about = dynamic_cast<AboutWnd*>(w); about && !about->Closed())
-            return about;
-    }
-    return nullptr;
+    return gui::OpenWindowOf<AboutWnd>();
 }
-
 Window1* ExistingMainWindow() {
-    for (gui::Window* w : gui::OpenWindows()) {
-        if (auto* main = dynamic_cast<Window1*>(w); main && !main->Closed())
-            return main;
-    }
-    return nullptr;
+    return gui::OpenWindowOf<Window1>();
 }
 
 // The hand-over period as the suite runs it.

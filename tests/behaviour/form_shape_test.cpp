@@ -6,14 +6,30 @@
 namespace vardelume::testing {
 namespace {
 
-const FormShape kUniformFresh{.btn = 1, .uniformChosen = true, .gaussianChosen = false,
-                              .uTextShown = true, .gTextShown = false, .boundsShown = true,
-                              .boundsHidden = false, .low = "", .high = "", .count = "1",
-                              .output = "", .focus = "LowFld"};
-const FormShape kGaussianFresh{.btn = 2, .uniformChosen = false, .gaussianChosen = true,
-                               .uTextShown = false, .gTextShown = true, .boundsShown = false,
-                               .boundsHidden = true, .low = "", .high = "", .count = "1",
-                               .output = "", .focus = "repsFld"};
+const FormShape kUniformFresh{.btn = 1,
+                              .uniformChosen = true,
+                              .gaussianChosen = false,
+                              .uTextShown = true,
+                              .gTextShown = false,
+                              .boundsShown = true,
+                              .boundsHidden = false,
+                              .low = "",
+                              .high = "",
+                              .count = "1",
+                              .output = "",
+                              .focus = "LowFld"};
+const FormShape kGaussianFresh{.btn = 2,
+                               .uniformChosen = false,
+                               .gaussianChosen = true,
+                               .uTextShown = false,
+                               .gTextShown = true,
+                               .boundsShown = false,
+                               .boundsHidden = true,
+                               .low = "",
+                               .high = "",
+                               .count = "1",
+                               .output = "",
+                               .focus = "repsFld"};
 
 TEST(MainWindowBuild, StartsInItsBuiltStateWithNoHandlerRun) {
     Window1& w = shared::Window1(); // built; not yet shown or activated
@@ -31,6 +47,12 @@ TEST(MainWindowBuild, StartsInItsBuiltStateWithNoHandlerRun) {
     EXPECT_EQ(w.uText().Text(), "Uniform distribution\r\nof integers");
     EXPECT_EQ(w.gText().Text(), "Distribution with mean = 0\r\nand standard deviation = 1");
     CloseAllWindows();
+}
+
+// Both buttons ask for the default mark; only Calculate, the first, is drawn with it.
+TEST_F(MainWindowTest, OnlyTheFirstDefaultButtonShowsTheMark) {
+    EXPECT_TRUE(drive::ShowsDefaultMark(form().CalcBtn()));
+    EXPECT_FALSE(drive::ShowsDefaultMark(form().ClearBtn()));
 }
 
 TEST_F(MainWindowTest, ActivationBringsTheUniformShape) {

@@ -1,6 +1,7 @@
-// One table of keys for the three entry fields, typed as real key presses: what each key leaves
-// in the field (text and selection) and how many beeps it gives. Only the menu's own shortcuts
-// pass the filter, and they do their Edit command.
+// The numeric entry filter on the three entry fields, as one table of keys typed as real key
+// presses: what each key leaves in the field (text, selection, focus) and how many beeps it
+// gives. Codes 45 to 57 pass, both ends strict; Backspace and Tab pass; everything else beeps.
+// Only the menu's own shortcuts pass the filter, and they do their Edit command.
 #include "fixture.h"
 
 #include "gui/dialogs.h"
@@ -20,6 +21,9 @@ Press Type(char32_t ch) {
 Press Key(drive::SpecialKey key) {
     return [key](Window1&, gui::Control& field) { drive::PressKey(field, key); };
 }
+Press Typing(const char* text) {
+    return [text](Window1&, gui::Control& field) { drive::TypeText(field, text); };
+}
 Press Chord(const char* chord) {
     return [chord](Window1& w, gui::Control& field) { drive::PressShortcut(w, &field, chord); };
 }
@@ -37,6 +41,8 @@ struct KeyRow {
 const KeyRow kKeys[] = {
     {"digit", Type(U'5'), "125", "125", 0},
     {"zero", Type(U'0'), "120", "120", 0},
+    {"nine", Type(U'9'), "129", "129", 0},
+    {"digits in a row", Typing("120"), "12120", "12120", 0},
     {"minus", Type(U'-'), "12", "12-", 0}, // passes the filter; the mask refuses it
     {"full stop", Type(U'.'), "12", "12.", 0},
     {"slash", Type(U'/'), "12", "12/", 0},
@@ -93,10 +99,20 @@ TEST_F(KeyTableTest, EveryKeyInEveryField) {
             EXPECT_EQ(drive::Selection(field), (Selection{expected.size(), expected.size()}));
             EXPECT_EQ(gui::BeepCount() - before, row.beeps);
             EXPECT_TRUE(boxes.empty()) << "nothing else happens: " << boxes.front();
+            EXPECT_TRUE(field.HasFocus());
             EXPECT_TRUE(form().RandomFld().Text().empty());
             field.SetFocus();
         }
     }
+}
+
+// The handler judges a key text by its first character; an empty one is refused.
+TEST_F(KeyTableTest, KeyTextIsJudgedByItsFirstCharacter) {
+    const long before = gui::BeepCount();
+    EXPECT_FALSE(form().LowFld_KeyDown(form().LowFld(), "7x"));
+    EXPECT_TRUE(form().LowFld_KeyDown(form().LowFld(), "x7"));
+    EXPECT_TRUE(form().LowFld_KeyDown(form().LowFld(), ""));
+    EXPECT_EQ(gui::BeepCount() - before, 2);
 }
 
 // Tab passes silently and moves the focus on, with the next field's text selected.

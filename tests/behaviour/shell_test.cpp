@@ -16,23 +16,11 @@ namespace vardelume::testing {
 namespace {
 
 bool MainWindowExists() {
-    for (gui::Window* w : gui::OpenWindows()) {
-        if (dynamic_cast<Window1*>(w) && !w->Closed())
-            return true;
-    }
-    return false;
-}
-
-AboutWnd* ExistingAboutWindow() {
-    for (gui::Window* w : gui::OpenWindows()) {
-        if (auto* about = dynamic_cast<AboutWnd*>(w); about && !about->Closed())
-            return about;
-    }
-    return nullptr;
+    return gui::OpenWindowOf<Window1>() != nullptr;
 }
 
 class ShellTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { drive::ResetQuitState(); }
     void TearDown() override { CloseAllWindows(); }
 };
@@ -59,12 +47,12 @@ TEST_F(ShellTest, StartupObjectsExistBeforeAnyWindow) {
 // window, in front, with the about window hidden but still there.
 TEST_F(ShellTest, AboutWindowHandsOverToTheMainWindow) {
     MakeDefaultView();
-    AboutWnd* about = ExistingAboutWindow();
+    AboutWnd* about = gui::OpenWindowOf<AboutWnd>();
     ASSERT_NE(about, nullptr);
     ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 5000));
     EXPECT_FALSE(MainWindowExists());
     ASSERT_TRUE(drive::WaitUntil(MainWindowExists, 5000));
-    EXPECT_EQ(ExistingAboutWindow(), about);
+    EXPECT_EQ(gui::OpenWindowOf<AboutWnd>(), about);
     EXPECT_FALSE(about->Visible());
     Window1& main = shared::Window1();
     EXPECT_TRUE(drive::WaitUntil([&] { return main.Active(); }, 5000));
@@ -75,7 +63,7 @@ TEST_F(ShellTest, AboutWindowHandsOverToTheMainWindow) {
 TEST_F(ShellTest, ClosingTheStartupScreenEndsTheRun) {
     gui::SetQuitWhenNoWindowsRemain(true);
     MakeDefaultView();
-    AboutWnd* about = ExistingAboutWindow();
+    AboutWnd* about = gui::OpenWindowOf<AboutWnd>();
     ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 5000));
     drive::KeyInWindow(*about, U'x');
     gui::SetQuitWhenNoWindowsRemain(false);
@@ -84,17 +72,17 @@ TEST_F(ShellTest, ClosingTheStartupScreenEndsTheRun) {
 
 TEST_F(ShellTest, MenuBarShowsFileAndEdit) {
     MakeDefaultView();
-    AboutWnd* about = ExistingAboutWindow();
+    AboutWnd* about = gui::OpenWindowOf<AboutWnd>();
     ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 5000));
     const std::vector<std::string> expected{
-        "File",  "  Quit", "Edit",  "  Undo",  "  -",
+        "File",  "  Quit", "Edit",    "  Undo",  "  -",
         "  Cut", "  Copy", "  Paste", "  Clear", "  About Vardelume"};
     EXPECT_EQ(drive::MenuTexts(*about), expected);
 }
 
 TEST_F(ShellTest, QuitFromTheAboutWindowEndsTheRun) {
     MakeDefaultView();
-    AboutWnd* about = ExistingAboutWindow();
+    AboutWnd* about = gui::OpenWindowOf<AboutWnd>();
     ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 5000));
     drive::PressShortcut(*about, nullptr, "Ctrl+Q");
     EXPECT_EQ(drive::ExitCodeRequested(), 0);
@@ -102,11 +90,11 @@ TEST_F(ShellTest, QuitFromTheAboutWindowEndsTheRun) {
 }
 
 TEST_F(MainWindowTest, AboutShowsTheSameHiddenWindowAgain) {
-    AboutWnd* hidden = ExistingAboutWindow();
+    AboutWnd* hidden = gui::OpenWindowOf<AboutWnd>();
     ASSERT_NE(hidden, nullptr); // made and hidden by the main window's opening
     EXPECT_TRUE(drive::MenuItemEnabled(form(), "AppleAboutVardelume"));
     drive::ChooseMenuItem(form(), "AppleAboutVardelume");
-    EXPECT_EQ(ExistingAboutWindow(), hidden);
+    EXPECT_EQ(gui::OpenWindowOf<AboutWnd>(), hidden);
     EXPECT_TRUE(hidden->Visible());
     EXPECT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*hidden); }, 5000));
 }

@@ -36,12 +36,7 @@ class ForwardingBackend : public gui::BackendInterface {
         inner_.showMessage(owner, text);
     }
     void beep() override { inner_.beep(); }
-    void editCommand(gui::Window& window, gui::EditCommand command) override {
-        inner_.editCommand(window, command);
-    }
-    bool editCommandAvailable(gui::Window& window, gui::EditCommand command) override {
-        return inner_.editCommandAvailable(window, command);
-    }
+    bool clipboardHasText(gui::Window& window) override { return inner_.clipboardHasText(window); }
     int runEventLoop(const std::function<void()>& lateStartup) override {
         return inner_.runEventLoop(lateStartup);
     }

@@ -617,11 +617,7 @@ void EndWithoutTeardown() {
 }
 
 Window1* OpenMainWindow() {
-    for (gui::Window* w : gui::OpenWindows()) {
-        if (auto* main = dynamic_cast<Window1*>(w); main && !main->Closed())
-            return main;
-    }
-    return nullptr;
+    return gui::OpenWindowOf<Window1>();
 }
 
 // Puts the form back as a fresh one reads: Clear gives the fields, the radio buttons, the kind

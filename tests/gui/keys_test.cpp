@@ -15,7 +15,9 @@ using K = Key;
 using E = KeyEffect;
 using Kind = ControlKind;
 
-KeyPress Ch(char32_t c) { return {.key = K::Character, .character = c}; }
+KeyPress Ch(char32_t c) {
+    return {.key = K::Character, .character = c};
+}
 KeyPress Ctrl(char32_t c, bool shift = false) {
     return {.key = K::Character, .character = c, .shift = shift, .ctrl = true};
 }
@@ -29,11 +31,13 @@ class KeyRouteTest : public ::testing::Test {
     KeyRouteTest() {
         bar_.AddMenu({.name = "File", .text = "File"});
         bar_.AddItem("File", {.name = "FileQuit", .text = "Quit", .shortcut = "Ctrl+Q"});
-        bar_.AddItem("File", {.name = "Hidden", .text = "Hidden", .shortcut = "Ctrl+H",
-                              .visible = false});
+        bar_.AddItem("File",
+                     {.name = "Hidden", .text = "Hidden", .shortcut = "Ctrl+H", .visible = false});
         bar_.AddMenu({.name = "Edit", .text = "Edit"});
-        for (auto [name, key] : {std::pair{"EditUndo", "Ctrl+Z"}, {"EditCut", "Ctrl+X"},
-                                 {"EditCopy", "Ctrl+C"}, {"EditPaste", "Ctrl+V"}})
+        for (auto [name, key] : {std::pair{"EditUndo", "Ctrl+Z"},
+                                 {"EditCut", "Ctrl+X"},
+                                 {"EditCopy", "Ctrl+C"},
+                                 {"EditPaste", "Ctrl+V"}})
             bar_.AddItem("Edit", {.name = name, .text = name, .shortcut = key});
     }
     MenuBar bar_;
@@ -72,7 +76,10 @@ const RouteCase kRoutes[] = {
     {"AstralPlane", Ch(U'\U0001F600'), Kind::TextField, nullptr, "\xf0\x9f\x98\x80", E::Type},
     {"AltGrCharacter",
      {.key = K::Character, .character = U'\u20ac', .ctrl = true, .alt = true},
-     Kind::TextField, nullptr, "\xe2\x82\xac", E::Type},
+     Kind::TextField,
+     nullptr,
+     "\xe2\x82\xac",
+     E::Type},
     {"ControlCharacterTyped", Ch(0x1b), Kind::TextField, nullptr, "\x1f", E::Type},
     {"LetterInWindow", Ch('x'), std::nullopt, nullptr, "x", E::None},
     {"SpaceOnButton", Ch(' '), Kind::PushButton, nullptr, " ", E::Native},
@@ -85,10 +92,8 @@ const RouteCase kRoutes[] = {
     {"TabInWindow", Named(K::Tab), std::nullopt, nullptr, "\x09", E::FocusNext},
     {"ReturnInField", Named(K::Return), Kind::TextField, nullptr, "\r", E::PressDefaultButton},
     {"ReturnInArea", Named(K::Return), Kind::TextArea, nullptr, "\r", E::Native},
-    {"ReturnOnButton", Named(K::Return), Kind::PushButton, nullptr, "\r",
-     E::PressFocusedButton},
-    {"ReturnOnRadio", Named(K::Return), Kind::RadioButton, nullptr, "\r",
-     E::PressDefaultButton},
+    {"ReturnOnButton", Named(K::Return), Kind::PushButton, nullptr, "\r", E::PressFocusedButton},
+    {"ReturnOnRadio", Named(K::Return), Kind::RadioButton, nullptr, "\r", E::PressDefaultButton},
     {"ReturnInWindow", Named(K::Return), std::nullopt, nullptr, "\r", E::PressDefaultButton},
     {"Escape", Named(K::Escape), Kind::TextField, nullptr, "\x1b", E::None},
     {"Delete", Named(K::Delete), Kind::TextField, nullptr, "\x7f", E::Native},
@@ -98,8 +103,7 @@ const RouteCase kRoutes[] = {
     {"LeftOnRadio", Named(K::Left), Kind::RadioButton, nullptr, "\x1f", E::PreviousRadio},
     {"UpOnRadio", Named(K::Up), Kind::RadioButton, nullptr, "\x1f", E::PreviousRadio},
     {"DownOnRadio", Named(K::Down), Kind::RadioButton, nullptr, "\x1f", E::NextRadio},
-    {"CtrlRightOnRadio", Named(K::Right, false, true), Kind::RadioButton, nullptr, "\x1f",
-     E::None},
+    {"CtrlRightOnRadio", Named(K::Right, false, true), Kind::RadioButton, nullptr, "\x1f", E::None},
     {"DownOnButton", Named(K::Down), Kind::PushButton, nullptr, "\x1f", E::None},
     // A modifier alone: nobody hears it.
     {"ShiftAlone", Named(K::Modifier, true), Kind::TextField, nullptr, std::nullopt, E::None},
@@ -139,6 +143,54 @@ TEST(ShortcutMatchesTest, ModifiersMustMatchExactly) {
     EXPECT_FALSE(ShortcutMatches("", Ctrl('Q')));
 }
 
+// The names of the one key table, as the menus and the test drivers write shortcuts.
+struct ShortcutRow {
+    const char* shortcut;
+    std::optional<KeyPress> press;
+};
+
+const ShortcutRow kShortcutRows[] = {
+    {"Ctrl+Q", Ctrl('Q')},
+    {"ctrl+q", Ctrl('Q')},
+    {"Ctrl+Shift+Z", Ctrl('Z', true)},
+    {"Shift+Ctrl+Z", Ctrl('Z', true)},
+    {"Alt+X", KeyPress{.key = K::Character, .character = 'X', .alt = true}},
+    {"Ctrl+1", Ctrl('1')},
+    {"Ctrl++", Ctrl('+')},
+    {"Shift+Insert", Named(K::Insert, true)},
+    {"Ctrl+Ins", Named(K::Insert, false, true)},
+    {"Shift+Delete", Named(K::Delete, true)},
+    {"Del", Named(K::Delete)},
+    {"Ctrl+Home", Named(K::Home, false, true)},
+    {"Ctrl+Shift+End", Named(K::End, true, true)},
+    {"Ctrl+Left", Named(K::Left, false, true)},
+    {"Shift+Right", Named(K::Right, true)},
+    {"Up", Named(K::Up)},
+    {"Shift+Down", Named(K::Down, true)},
+    {"Return", Named(K::Return)},
+    {"Enter", Named(K::Return)},
+    {"Tab", Named(K::Tab)},
+    {"Backspace", Named(K::Backspace)},
+    {"Esc", Named(K::Escape)},
+    {"Escape", Named(K::Escape)},
+    {"PgUp", Named(K::PageUp)},
+    {"PageUp", Named(K::PageUp)},
+    {"PgDown", Named(K::PageDown)},
+    {"PageDown", Named(K::PageDown)},
+    {"PgDn", std::nullopt},
+    {"Meta+Q", std::nullopt},
+    {"Ctrl+", std::nullopt},
+    {"Ctrl+F13", std::nullopt},
+    {"", std::nullopt},
+};
+
+TEST(ParseShortcutTest, EveryNameOfTheKeyTable) {
+    for (const ShortcutRow& row : kShortcutRows) {
+        SCOPED_TRACE(row.shortcut);
+        EXPECT_EQ(ParseShortcut(row.shortcut), row.press);
+    }
+}
+
 struct MaskCase {
     const char* mask;
     std::size_t position;
@@ -148,9 +200,14 @@ struct MaskCase {
 
 TEST(MaskAcceptsTest, HashTakesDigitsAndNothingGoesPastTheEnd) {
     const MaskCase cases[] = {
-        {"", 40, U'x', true},      {"######", 0, U'7', true},   {"######", 5, U'0', true},
-        {"######", 6, U'1', false}, {"######", 0, U'-', false},  {"######", 2, U'a', false},
-        {"######", 0, U'\u0663', false} /* Arabic-Indic three */, {"#x#", 1, U'q', true},
+        {"", 40, U'x', true},
+        {"######", 0, U'7', true},
+        {"######", 5, U'0', true},
+        {"######", 6, U'1', false},
+        {"######", 0, U'-', false},
+        {"######", 2, U'a', false},
+        {"######", 0, U'\u0663', false} /* Arabic-Indic three */,
+        {"#x#", 1, U'q', true},
     };
     for (const MaskCase& c : cases) {
         EXPECT_EQ(MaskAccepts(c.mask, c.position, c.ch), c.accepted)

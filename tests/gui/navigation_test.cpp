@@ -17,20 +17,36 @@ using Kind = ControlKind;
 std::vector<NavControl> Form() {
     return {
         {.kind = Kind::GroupBox, .name = "GroupBox1", .tabIndex = 0},
-        {.kind = Kind::RadioButton, .name = "UBtn", .container = "GroupBox1", .tabIndex = 1,
-         .tabStop = true, .chosen = true},
-        {.kind = Kind::RadioButton, .name = "GBtn", .container = "GroupBox1", .tabIndex = 0,
+        {.kind = Kind::RadioButton,
+         .name = "UBtn",
+         .container = "GroupBox1",
+         .tabIndex = 1,
+         .tabStop = true,
+         .chosen = true},
+        {.kind = Kind::RadioButton,
+         .name = "GBtn",
+         .container = "GroupBox1",
+         .tabIndex = 0,
          .tabStop = true},
         {.kind = Kind::TextField, .name = "LowFld", .tabIndex = 3, .tabStop = true},
         {.kind = Kind::Label, .name = "lowTxt", .tabIndex = 2},
-        {.kind = Kind::PushButton, .name = "CalcBtn", .tabIndex = 6, .tabStop = true,
+        {.kind = Kind::PushButton,
+         .name = "CalcBtn",
+         .tabIndex = 6,
+         .tabStop = true,
          .isDefault = true},
         {.kind = Kind::TextField, .name = "HighFld", .tabIndex = 4, .tabStop = true},
         {.kind = Kind::TextArea, .name = "RandomFld", .tabIndex = 5, .tabStop = true},
         {.kind = Kind::TextField, .name = "NoStop", .tabIndex = 5},
-        {.kind = Kind::PushButton, .name = "ClearBtn", .tabIndex = 7, .tabStop = true,
+        {.kind = Kind::PushButton,
+         .name = "ClearBtn",
+         .tabIndex = 7,
+         .tabStop = true,
          .isDefault = true},
-        {.kind = Kind::RadioButton, .name = "Stray", .container = "NotAGroup", .tabIndex = 1,
+        {.kind = Kind::RadioButton,
+         .name = "Stray",
+         .container = "NotAGroup",
+         .tabIndex = 1,
          .tabStop = true},
     };
 }
@@ -56,8 +72,7 @@ TEST(TabOrderTest, ByTabIndexWithinEachContainerGroupBoxesInPlace) {
     const auto form = Form();
     EXPECT_EQ(Names(form, TabOrder(form)),
               (std::vector<std::string>{"GroupBox1", "GBtn", "UBtn", "Stray", "lowTxt", "LowFld",
-                                        "HighFld", "RandomFld", "NoStop", "CalcBtn",
-                                        "ClearBtn"}));
+                                        "HighFld", "RandomFld", "NoStop", "CalcBtn", "ClearBtn"}));
 }
 
 // Starting from a focused control (or none), Tab and Shift+Tab reach these in turn; a radio
@@ -66,7 +81,7 @@ struct TabCase {
     const char* focused; // "" for none
     bool forward;
     std::vector<std::string> hidden;
-    const char* chosen; // the chosen button of GroupBox1, "" for none
+    const char* chosen;   // the chosen button of GroupBox1, "" for none
     const char* expected; // "" for none
     bool selectAll;
 };
@@ -88,8 +103,12 @@ TEST(TabOrderTest, NextFocusSkipsWhatCannotTakeIt) {
         {"UBtn", true, {"Stray", "LowFld", "HighFld"}, "UBtn", "RandomFld", false},
         {"LowFld", false, {"Stray"}, "UBtn", "UBtn", false},
         {"LowFld", false, {"Stray", "UBtn"}, "UBtn", "GBtn", false}, // the chosen one hidden
-        {"", true, {"GBtn", "UBtn", "Stray", "LowFld", "HighFld", "RandomFld", "CalcBtn",
-                    "ClearBtn"}, "UBtn", "", false},
+        {"",
+         true,
+         {"GBtn", "UBtn", "Stray", "LowFld", "HighFld", "RandomFld", "CalcBtn", "ClearBtn"},
+         "UBtn",
+         "",
+         false},
     };
     for (const TabCase& c : cases) {
         auto form = Form();
@@ -134,6 +153,99 @@ TEST(ReturnKeyTest, FocusedButtonElseTheFirstDefaultButton) {
     EXPECT_FALSE(ButtonForReturn(form));
 }
 
+// The mark goes to the first push button in table order that asks for it, shown or not; other
+// kinds that ask are no buttons.
+struct DefaultCase {
+    const char* name;
+    std::vector<NavControl> controls;
+    const char* expected; // "" for none
+};
+
+TEST(DefaultButtonTest, OnlyTheFirstPushButtonThatAsksCarriesTheMark) {
+    const DefaultCase cases[] = {
+        {"the form: the first of two", Form(), "CalcBtn"},
+        {"none asks",
+         {{.kind = Kind::PushButton, .name = "A"}, {.kind = Kind::PushButton, .name = "B"}},
+         ""},
+        {"a later one asks",
+         {{.kind = Kind::PushButton, .name = "A"},
+          {.kind = Kind::PushButton, .name = "B", .isDefault = true}},
+         "B"},
+        {"the first one is hidden",
+         {{.kind = Kind::PushButton, .name = "A", .isDefault = true, .shown = false},
+          {.kind = Kind::PushButton, .name = "B", .isDefault = true}},
+         "A"},
+        {"table order, not tab order",
+         {{.kind = Kind::PushButton, .name = "A", .tabIndex = 9, .isDefault = true},
+          {.kind = Kind::PushButton, .name = "B", .tabIndex = 1, .isDefault = true}},
+         "A"},
+        {"a radio button that asks is passed over",
+         {{.kind = Kind::RadioButton, .name = "R", .isDefault = true},
+          {.kind = Kind::PushButton, .name = "B", .isDefault = true}},
+         "B"},
+        {"a field that asks is no button",
+         {{.kind = Kind::TextField, .name = "F", .isDefault = true}},
+         ""},
+    };
+    for (const DefaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto button = DefaultButton(c.controls);
+        if (!*c.expected)
+            EXPECT_FALSE(button);
+        else
+            EXPECT_EQ(c.controls[button.value()].name, c.expected);
+    }
+}
+
+// Hiding the focused control moves the focus on as Tab does, past the control itself; hiding a
+// control without the focus moves nothing.
+struct HidingCase {
+    const char* hidden;
+    std::vector<std::string> alsoHidden;
+    const char* focused;  // "" for none
+    const char* expected; // "" for no move
+    bool selectAll;
+};
+
+TEST(FocusAfterHidingTest, MovesOnInTabOrder) {
+    const HidingCase cases[] = {
+        {"LowFld", {}, "LowFld", "HighFld", true},
+        {"HighFld", {}, "HighFld", "RandomFld", false},
+        {"ClearBtn", {}, "ClearBtn", "UBtn", false}, // round the end
+        {"LowFld", {"HighFld", "RandomFld"}, "LowFld", "CalcBtn", false},
+        {"UBtn", {}, "UBtn", "Stray", false},
+        // The chosen button hidden leaves the other button of its group a stop.
+        {"UBtn",
+         {"Stray", "LowFld", "HighFld", "RandomFld", "CalcBtn", "ClearBtn"},
+         "UBtn",
+         "GBtn",
+         false},
+        {"LowFld", {}, "HighFld", "", false},
+        {"LowFld", {}, "", "", false},
+        {"LowFld",
+         {"GBtn", "UBtn", "Stray", "HighFld", "RandomFld", "CalcBtn", "ClearBtn"},
+         "LowFld",
+         "",
+         false}, // nothing else takes it
+    };
+    for (const HidingCase& c : cases) {
+        auto form = Form();
+        if (*c.focused)
+            form[At(form, c.focused)].focused = true;
+        for (const std::string& name : c.alsoHidden)
+            form[At(form, name)].shown = false;
+        SCOPED_TRACE(std::string(c.hidden) + " hidden, focus on " + c.focused);
+        const auto move = FocusAfterHiding(form, At(form, c.hidden));
+        if (!*c.expected) {
+            EXPECT_FALSE(move);
+            continue;
+        }
+        ASSERT_TRUE(move);
+        EXPECT_EQ(form[move->to].name, c.expected);
+        EXPECT_EQ(move->selectAll, c.selectAll);
+    }
+}
+
 struct RadioCase {
     const char* focused;
     bool forward;
@@ -143,8 +255,8 @@ struct RadioCase {
 
 TEST(RadioKeysTest, ArrowsMoveWithinTheGroupRoundTheEnds) {
     const RadioCase cases[] = {
-        {"GBtn", true, {}, "UBtn"},   {"UBtn", true, {}, "GBtn"},   {"GBtn", false, {}, "UBtn"},
-        {"UBtn", true, {"GBtn"}, ""}, {"Stray", true, {}, ""},      {"LowFld", true, {}, ""},
+        {"GBtn", true, {}, "UBtn"},   {"UBtn", true, {}, "GBtn"}, {"GBtn", false, {}, "UBtn"},
+        {"UBtn", true, {"GBtn"}, ""}, {"Stray", true, {}, ""},    {"LowFld", true, {}, ""},
     };
     for (const RadioCase& c : cases) {
         auto form = Form();

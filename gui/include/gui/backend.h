@@ -20,7 +20,7 @@ class Window;
 struct WindowSettings;
 
 class BackendInterface {
-public:
+  public:
     virtual ~BackendInterface() = default;
 
     virtual std::unique_ptr<NativeWindow> createWindow(Window& owner,
@@ -36,9 +36,8 @@ public:
 
     virtual void showMessage(Window* owner, std::string_view text) = 0;
     virtual void beep() = 0;
-    // Applies an edit command to the focused text control of `window`, if it has one.
-    virtual void editCommand(Window& window, EditCommand command) = 0;
-    virtual bool editCommandAvailable(Window& window, EditCommand command) = 0;
+    // Whether the clipboard holds text (empty text counts as none), read for `window`.
+    virtual bool clipboardHasText(Window& window) = 0;
 
     virtual int runEventLoop(const std::function<void()>& lateStartup) = 0;
     virtual void exitEventLoop(int exitCode) = 0;

@@ -15,7 +15,7 @@ class Window;
 // One control of a window. Its events are plain callables that the window binds to its handler
 // methods once the control has been configured, so creating a control never runs a handler.
 class Control {
-public:
+  public:
     Control(Window& window, const ControlSettings& settings, std::unique_ptr<NativeControl> native);
     ~Control();
     Control(const Control&) = delete;
@@ -42,6 +42,9 @@ public:
     void SetValue(bool value);
     void SetFocus();
     bool HasFocus() const;
+    // Runs the Action handler through the dispatch guard, as a user's press or choice does; a
+    // control that is not shown takes no press. Backends call it for their controls' presses.
+    void RaiseAction();
 
     std::function<void()> onAction;
     std::function<bool(std::string_view key)> onKeyDown; // true swallows the key
@@ -52,7 +55,7 @@ public:
     NativeControl& Native() const { return *native_; }
     void AttachNative(std::unique_ptr<NativeControl> native) { native_ = std::move(native); }
 
-private:
+  private:
     Window& window_;
     std::string name_;
     ControlKind kind_;

@@ -80,7 +80,14 @@ KeyRoute RouteKey(const KeyPress& press, std::optional<ControlKind> focused,
 // with Ctrl included.
 std::string KeyTextOf(const KeyPress& press);
 
-// Whether a shortcut as the menus declare it ("Ctrl+Q", "Ctrl+Shift+Z") is this press.
+// The press a shortcut names, as the menus and the test drivers write it ("Ctrl+Q",
+// "Ctrl+Shift+Z", "Shift+Insert", "Ctrl+End"): modifiers Ctrl, Shift and Alt, then one
+// character (a letter as its capital) or one of the layer's key names (keys.cpp), in any case.
+// None when it names no key.
+std::optional<KeyPress> ParseShortcut(std::string_view shortcut);
+
+// Whether a shortcut as the menus declare it is this press (ParseShortcut); a letter matches in
+// either case.
 bool ShortcutMatches(std::string_view shortcut, const KeyPress& press);
 
 // The drawn menu item whose shortcut the press is, or null.

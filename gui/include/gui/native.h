@@ -4,6 +4,7 @@
 // settings records and receives events; a backend implements these interfaces and
 // gui::Backend (backend.h). Nothing here names a toolkit.
 
+#include "gui/menu.h"
 #include "gui/picture.h"
 #include "gui/types.h"
 
@@ -13,8 +14,15 @@
 
 namespace gui {
 
+// What a text control reports of itself for the Edit commands (edit_commands.h).
+struct TextState {
+    bool readOnly = false;
+    bool selection = false;     // some text is selected
+    bool undoAvailable = false; // the control's own undo has an edit to take back
+};
+
 class NativeControl {
-public:
+  public:
     virtual ~NativeControl() = default;
     virtual bool visible() const = 0;
     virtual void setVisible(bool visible) = 0;
@@ -32,13 +40,17 @@ public:
     virtual void press() {}
     virtual void selectAll() {}
     virtual std::size_t insertionPoint() const { return 0; }
+    // A text control's state for the Edit commands, and a command carried out by its own
+    // editing, past the key handlers (the layer has decided that the command is available).
+    virtual TextState textState() const { return {}; }
+    virtual void editCommand(EditCommand command) { (void)command; }
     // The caption that names this control for screen readers, where the toolkit relates the
     // two (called once every control of the window exists).
     virtual void labelledBy(NativeControl& label) { (void)label; }
 };
 
 class NativeWindow {
-public:
+  public:
     virtual ~NativeWindow() = default;
     virtual void show() = 0; // shows and brings to the front
     virtual void hide() = 0;
@@ -49,7 +61,7 @@ public:
 };
 
 class NativeTimer {
-public:
+  public:
     virtual ~NativeTimer() = default;
     virtual void start() = 0;
     virtual void stop() = 0;

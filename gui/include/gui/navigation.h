@@ -36,8 +36,9 @@ std::vector<NavControl> NavigationOf(const Window& window);
 // group box itself. Equal tab indexes keep table order. Indexes into `controls`.
 std::vector<std::size_t> TabOrder(std::span<const NavControl> controls);
 
-// Whether the control at `index` takes the focus from Tab now. A radio group is one stop: its
-// chosen button, or each of its buttons while none is chosen.
+// Whether the control at `index` takes the focus from Tab now: a shown tab stop of a kind that
+// takes the focus (KindTakesFocus). A radio group is one stop: its chosen button, or each of
+// its buttons while none is chosen.
 bool TakesFocus(std::span<const NavControl> controls, std::size_t index);
 
 struct FocusMove {
@@ -52,12 +53,24 @@ std::optional<FocusMove> NextFocus(std::span<const NavControl> controls, bool fo
 // Moves the focus on (or back) in the window's tab order, as Tab (Shift+Tab) does.
 void MoveFocus(Window& window, bool forward);
 
+// Where the focus goes when the focused control at `index` is hidden: on in the tab order, as
+// Tab takes it, to a control that still takes the focus. None when the control has no focus or
+// no other control takes it.
+std::optional<FocusMove> FocusAfterHiding(std::span<const NavControl> controls, std::size_t index);
+
+// Moves the focus off the window's control at `index`, which is about to be hidden.
+void MoveFocusOffHidden(Window& window, std::size_t index);
+
 // The control that the window's activation gives the focus to when none had it: the first in
 // the tab order that takes it.
 std::optional<std::size_t> FirstFocus(std::span<const NavControl> controls);
 
-// The push button that Return presses: the focused one, else the first that carries the
-// default mark, provided it is shown. Escape presses nothing: no control carries a cancel mark.
+// The push button that carries the window's default mark: the first in table order that asks
+// for it. Only it is drawn as the default; a later button that asks is an ordinary one.
+std::optional<std::size_t> DefaultButton(std::span<const NavControl> controls);
+
+// The push button that Return presses: the focused one, else the default button
+// (DefaultButton), provided it is shown. Escape presses nothing: no control carries a cancel mark.
 std::optional<std::size_t> ButtonForReturn(std::span<const NavControl> controls);
 
 // The radio button of the focused one's group (same container) that an arrow key chooses: the

@@ -7,8 +7,8 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,7 +50,7 @@ template <class W> struct ControlRow {
 // Base of the program's windows. A window is built by Construct(): its settings, its controls
 // in table order, its menu handlers, then the Open event, then it is shown when visible.
 class Window {
-public:
+  public:
     Window();
     virtual ~Window();
     Window(const Window&) = delete;
@@ -68,6 +68,8 @@ public:
     Control& ControlNamed(std::string_view name) const;
     Timer& TimerNamed(std::string_view name) const;
     const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+    // The control that has the window's keyboard focus; null when none has it.
+    Control* FocusedControl() const;
     virtual const WindowSettings& Settings() const = 0;
 
     // Runs the handler installed for a menu item; false when none is installed or it declined.
@@ -88,7 +90,7 @@ public:
     void Construct();
     NativeWindow& Native() const { return *native_; }
 
-protected:
+  protected:
     virtual void CreateControls() {}
     virtual void AddMenuHandlers() {}
 
@@ -97,7 +99,7 @@ protected:
     Timer& AddTimer(std::string_view name, const TimerSettings& settings);
     void AddMenuHandler(std::string_view itemName, std::function<bool()> handler);
 
-private:
+  private:
     void RelateLabels();
 
     std::unique_ptr<NativeWindow> native_;
@@ -132,6 +134,15 @@ template <class W> void Window::CreateControlsFrom(std::span<const ControlRow<W>
 // The windows that exist now, oldest first; closed ones until they are destroyed.
 std::vector<Window*> OpenWindows();
 void CloseAllWindows();
+
+// The oldest window of class W that is open and not closed; null when there is none.
+template <class W> W* OpenWindowOf() {
+    for (Window* w : OpenWindows()) {
+        if (auto* found = dynamic_cast<W*>(w); found && !found->Closed())
+            return found;
+    }
+    return nullptr;
+}
 
 namespace detail {
 // Hands a new window to the window list, which owns every window.

@@ -4,6 +4,8 @@
 // implements it with the toolkit's own input (real messages on Win32, QTest events on Qt).
 // The shipped program never links it.
 
+#include "gui/keys.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -21,15 +23,17 @@ namespace gui::testing {
 // Starts the toolkit for a test process (before any window exists).
 void InitToolkit(int& argc, char** argv);
 
-// Keys without a printable character.
-enum class SpecialKey { Backspace, Tab, Return, Escape, Delete, Left, Right, Up, Down, Home, End };
+// Keys without a printable character, as the layer knows them (Backspace, Tab, Return, Escape,
+// Delete, Insert, the arrows, Home, End, PageUp, PageDown).
+using SpecialKey = gui::Key;
 
 void Click(Control& control);                 // a left click in the middle of the control
 void TypeChar(Control& control, char32_t ch); // one key press that types `ch`
 void TypeText(Control& control, std::string_view utf8);
 void PressKey(Control& control, SpecialKey key);
-// A chord such as "Ctrl+V" or "Shift+Insert" pressed while `control` (or the window, when null) has the focus;
-// it goes through the menu's accelerators as a real key press would.
+// A chord such as "Ctrl+V" or "Shift+Insert", named as the menus name their shortcuts
+// (gui::ParseShortcut), pressed while `control` (or the window, when null) has the focus; it
+// goes through the menu's accelerators as a real key press would.
 void PressShortcut(Window& window, Control* focus, std::string_view shortcut);
 void KeyInWindow(Window& window, char32_t ch); // a key press with no control focused
 void MouseDownInWindow(Window& window, int x, int y);
@@ -61,6 +65,11 @@ bool IsOnScreen(Window& window); // mapped and shown by the toolkit
 Control* FocusedControl(Window& window);
 int MaxLength(Control& control);  // the native control's own limit; 0 for none
 bool IsEnabled(Control& control); // the native control takes input
+// Makes a text control read-only (or editable again) as the toolkit's own call does, keeping
+// its text, selection and undo buffer (test seam: the program has no read-only control).
+void SetReadOnly(Control& control, bool readOnly);
+// The push button is drawn as the window's default button.
+bool ShowsDefaultMark(Control& control);
 // Characters the native widget itself holds now (line breaks count as the toolkit counts them),
 // read without bringing it up to date: what the user can see, for measuring long runs.
 std::size_t ShownLength(Control& control);
