@@ -225,7 +225,7 @@ shoot_program() {
     shoot "$platform-advisory" "$main" "$box"
     session_focus "$box"
     session_keys Return
-    session_wait_gone "$SESSION_MESSAGE_TITLE"
+    session_wait_gone "$MESSAGE_TITLE"
 
     open_about
     about=$(session_wait_window "$ABOUT_TITLE")

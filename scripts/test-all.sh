@@ -113,7 +113,7 @@ step "Windows tests under wine" ctest --preset windows
 step "Windows packages" cpack --preset windows
 step "The same keys typed into both programs" \
     bash tests/e2e/same_keys.sh build/linux/app/vardelume build/windows/app/Vardelume.exe
-step "The form fuzzer's seed corpus replayed on both backends, state by state" \
+step "The fuzzer's seed inputs replayed on both backends" \
     bash tests/replay/compare.sh build/linux/tests/replay/form_replay \
     build/windows/tests/replay/form_replay.exe
 await asan

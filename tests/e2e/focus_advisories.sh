@@ -15,7 +15,7 @@ program=$(realpath "$1")
 with_wm=${2:-}
 # shellcheck source=../harness/session.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../harness/session.sh"
-session_require xev
+require_tools xev
 
 # Calculate, then the advisory that answers it, dismissed with Return where the keyboard focus
 # is. The fields' texts, read afterwards, say which advisory it was: neither box copies its text
@@ -25,7 +25,7 @@ expect_advisory() {
     session_click CalcBtn
     session_wait_message >/dev/null
     session_keys ctrl+c Return
-    session_wait_gone "$SESSION_MESSAGE_TITLE"
+    session_wait_gone "$MESSAGE_TITLE"
     session_pass "an advisory came and Return closed it"
 }
 

@@ -92,7 +92,7 @@ session_pass "Clear emptied the output area"
 session_click CalcBtn
 session_wait_message >/dev/null
 session_keys Return
-session_wait_gone "$SESSION_MESSAGE_TITLE"
+session_wait_gone "$MESSAGE_TITLE"
 session_pass "a request without a low value is answered with a message box"
 
 # Ctrl+Q ends the run with exit code 0.

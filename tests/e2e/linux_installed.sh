@@ -10,7 +10,7 @@ deb=$(realpath "$1")
 work=$2
 # shellcheck source=../harness/session.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../harness/session.sh"
-session_require Xvfb xdotool strace apt-get
+require_tools Xvfb xdotool strace apt-get
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "SKIP: installing a package needs root"

@@ -9,7 +9,7 @@ program=$1
 pictures=$2
 # shellcheck source=../harness/session.sh
 source "$(dirname "$0")/../harness/session.sh"
-session_require Xvfb xdotool xclip
+require_tools Xvfb xdotool xclip
 
 # What each case does to the folder, one operation per picture: truncate (cut in the middle),
 # text (a text file under the picture's name), empty, remove; or "no-folder".

@@ -9,7 +9,7 @@ program=$1
 pictures=$2
 # shellcheck source=../harness/session.sh
 source "$(dirname "$0")/../harness/session.sh"
-session_require Xvfb xdotool xclip
+require_tools Xvfb xdotool xclip
 
 dir=$SESSION_WORK/app
 mkdir "$dir"

@@ -10,7 +10,7 @@ pictures=$2
 work=$3
 # shellcheck source=../harness/session.sh
 source "$(dirname "$0")/../harness/session.sh"
-session_require Xvfb xdotool xclip strace
+require_tools Xvfb xdotool xclip strace
 
 rm -rf "$work"
 mkdir -p "$work/home"

@@ -13,7 +13,7 @@
 #   session_pass TEXT              prints "ok   TEXT"
 #   session_fail TEXT              prints "FAIL: TEXT", the program's output and, when the X
 #                                  server has ended, its output; exits 1
-#   session_require TOOL...        exits 77 (skipped) when a tool is missing
+#   require_tools TOOL...          exits 77 (skipped) when a tool is missing (require.sh)
 #   session_on_exit COMMAND        runs COMMAND (one word) first when the script ends
 # The desktop
 #   session_display                starts a private Xvfb (-displayfd), exports DISPLAY and
@@ -61,19 +61,20 @@
 #   session_xdo COMMAND...         an input command (keys, clicks, focus), in order with the rest
 #   session_query COMMAND...       a question (search, getwindowname, ...); prints the answer
 #
-# The form's facts (FORM_TITLE, FORM_WIDTH, FORM_HEIGHT, ABOUT_TITLE, FORM_CONTROL) come from
-# form_geometry.sh, which the program's own windows generate. Run one session alone with its
+# The form's facts (FORM_TITLE, FORM_WIDTH, FORM_HEIGHT, ABOUT_TITLE, MESSAGE_TITLE,
+# FORM_CONTROL) come from form_geometry.sh, which the program's own windows generate. Run one session alone with its
 # script, for example:  bash tests/e2e/linux_e2e.sh build/linux/app/vardelume
 # SESSION_LIMIT (seconds, default 60) bounds every wait; SESSION_XDO_TRACE=FILE logs each input
 # command with its time, to follow a failure.
 
 SESSION_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-# shellcheck source=form_geometry.sh
-. "$SESSION_ROOT/tests/harness/form_geometry.sh"
+# shellcheck source=form.sh
+. "$SESSION_ROOT/tests/harness/form.sh"
+# shellcheck source=require.sh
+. "$SESSION_ROOT/tests/harness/require.sh"
 # shellcheck source=../../scripts/xvfb.sh
 . "$SESSION_ROOT/scripts/xvfb.sh"
 
-readonly SESSION_MESSAGE_TITLE="Vardelume"
 # The longest any wait goes on before it fails: far beyond what a loaded machine needs.
 SESSION_LIMIT=${SESSION_LIMIT:-60}
 
@@ -105,16 +106,6 @@ session_fail() {
     # Called in a subshell (a helper whose output is being read), it ends the session too.
     [ "$BASHPID" = "$SESSION_SHELL" ] || kill -USR1 "$SESSION_SHELL" 2>/dev/null
     exit 1
-}
-
-session_require() {
-    local tool
-    for tool in "$@"; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "SKIP: $tool is not installed (scripts/install-deps.sh test installs it)"
-            exit 77
-        fi
-    done
 }
 
 session_on_exit() {
@@ -178,7 +169,7 @@ session_init() {
 # --- The desktop --------------------------------------------------------------------------------
 
 session_display() {
-    session_require Xvfb xdotool xclip
+    require_tools Xvfb xdotool xclip
     VARDELUME_XVFB_LOG=$SESSION_WORK/xvfb.log vardelume_start_xvfb ||
         session_fail "could not start Xvfb"
     SESSION_XVFB_PID=$VARDELUME_STARTED_PID
@@ -189,7 +180,7 @@ session_display() {
 # Ready once it has announced itself on the root window.
 session_window_manager() {
     local deadline
-    session_require openbox xprop
+    require_tools openbox xprop
     HOME=$SESSION_WORK XDG_CONFIG_HOME=$SESSION_WORK/config XDG_CACHE_HOME=$SESSION_WORK/cache \
         openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml \
         >"$SESSION_WORK/openbox.log" 2>&1 </dev/null {SESSION_XDO_IN}>&- {SESSION_ASK_IN}>&- {SESSION_ASK_OUT}<&- &
@@ -392,7 +383,7 @@ session_wait_gone() {
 # here), wine keeps the X focus on the main window and hands the keys to the box.
 session_wait_message() {
     local box
-    box=$(session_wait_window "$SESSION_MESSAGE_TITLE")
+    box=$(session_wait_window "$MESSAGE_TITLE")
     if [ "$SESSION_PLATFORM" = linux ]; then
         session_wait_focus "$box" || session_fail "the message box did not take the focus"
     fi
@@ -420,12 +411,9 @@ session_wait_focus() {
 
 # A radio button takes a click on its round mark and caption, not on the bare rest of it.
 session_point() {
-    local kind left top width height
-    read -r kind left top width height <<<"${FORM_CONTROL[$1]:-}"
-    [ -n "$height" ] || session_fail "the form has no control \"$1\""
-    SESSION_X=$((left + width / 2))
-    SESSION_Y=$((top + height / 2))
-    [ "$kind" != RadioButton ] || SESSION_X=$((left + 8))
+    form_point "$1" || session_fail "the form has no control \"$1\""
+    SESSION_X=$FORM_X
+    SESSION_Y=$FORM_Y
 }
 
 # NAME|"X Y" into screen-free window coordinates of the main window.

@@ -105,7 +105,7 @@ shows_within() {
 
 act_citation() {
     click_control Canvas3
-    if shows_within "$SESSION_MESSAGE_TITLE" 3; then
+    if shows_within "$MESSAGE_TITLE" 3; then
         STAT[citations]=$((STAT[citations] + 1))
     fi
 }
@@ -278,7 +278,7 @@ dismiss_windows() {
             eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
             [ -n "$HEIGHT" ] || continue # gone meanwhile
             case "$(xdotool getwindowname "$id" 2>/dev/null)" in
-            "$SESSION_MESSAGE_TITLE")
+            "$MESSAGE_TITLE")
                 if [ -z "${SEEN_MESSAGES[$id]:-}" ]; then
                     SEEN_MESSAGES[$id]=1
                     STAT[messages]=$((STAT[messages] + 1))
@@ -311,7 +311,7 @@ dismiss_windows() {
 }
 
 covering_windows() {
-    session_query search --onlyvisible --name "^($SESSION_MESSAGE_TITLE|$ABOUT_TITLE)\$"
+    session_query search --onlyvisible --name "^($MESSAGE_TITLE|$ABOUT_TITLE)\$"
 }
 
 # Whether window ID is shown under the main window (the root's children are listed from the top).

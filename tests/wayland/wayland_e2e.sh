@@ -12,12 +12,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source=$(cd "$here/../.." && pwd)
 # shellcheck source=wayland_session.sh
 . "$here/wayland_session.sh"
-wl_require sway swaymsg wtype wl-copy wl-paste jq python3 pulseaudio pactl parec strace \
+require_tools sway swaymsg wtype wl-copy wl-paste jq python3 pulseaudio pactl parec strace \
     Xwayland xprop xkbevd setpriv
 
-readonly kMain="Random Number Generator"
-readonly kAbout="Untitled"
-readonly kMessage="Vardelume"
 readonly kAppId="vardelume"
 # A refused key's bell is far above this; a silent sink records zeros.
 readonly kHeard=1000
@@ -48,13 +45,9 @@ wl_start_compositor
 wl_start_sound
 wl_record_start
 
-# Layout points (the centre of each control) in the form's units, as on X11.
-click_form() {
-    wl_click $((WL_FORM_X + $1)) $((WL_FORM_Y + $2))
-}
-click_calculate() { click_form 75 500; }
-click_gaussian() { click_form 75 165; }
-click_output() { click_form 385 290; }
+click_calculate() { wl_click_control CalcBtn; }
+click_gaussian() { wl_click_control GBtn; }
+click_output() { wl_click_control RandomFld; }
 
 # The focused entry field's whole text: Tab and Shift+Tab come back to it with all of it
 # selected (the fields refuse Ctrl+A), and the Edit menu's Copy, through its shortcut, copies it.
@@ -90,23 +83,23 @@ expect_focus_on() {
 # cannot show sooner than 4 s after the start; how much later depends on the machine's load.
 started_at=$(wl_now_ms)
 wl_start_program "$work/app"
-wl_wait_view "$kAbout" 20 >/dev/null
+wl_wait_view "$ABOUT_TITLE" 20 >/dev/null
 about_at=$(wl_now_ms)
-[ -z "$(wl_view "$kMain")" ] || wl_fail "the main window shows together with the about window"
-expect_app_id "$kAbout"
+[ -z "$(wl_view "$FORM_TITLE")" ] || wl_fail "the main window shows together with the about window"
+expect_app_id "$ABOUT_TITLE"
 wl_pass "the about window shows first, app id $kAppId"
 
-wl_wait_view "$kMain" 20 >/dev/null
+wl_wait_view "$FORM_TITLE" 20 >/dev/null
 main_at=$(wl_now_ms)
 [ $((main_at - started_at)) -ge 4000 ] ||
     wl_fail "the main window showed $((main_at - started_at)) ms after the start, before 4 s"
-wl_wait_gone "$kAbout" 3
-expect_app_id "$kMain"
-expect_focus_on "$kMain"
-wl_view "$kMain" | jq -c '{name, app_id, shell, focused}' | sed 's/^/     sway: /'
+wl_wait_gone "$ABOUT_TITLE" 3
+expect_app_id "$FORM_TITLE"
+expect_focus_on "$FORM_TITLE"
+wl_view "$FORM_TITLE" | jq -c '{name, app_id, shell, focused}' | sed 's/^/     sway: /'
 wl_pass "the main window took over $((main_at - about_at)) ms after the about window showed" \
     "($((main_at - started_at)) ms after the start), with the keyboard focus, app id $kAppId"
-wl_form_origin "$kMain"
+wl_form_origin "$FORM_TITLE"
 
 # Typing: a letter is refused with the bell and changes nothing, digits pass in silence. The
 # focus starts in the low field: Tab leads to the high field, and Shift+Tab twice from there
@@ -135,14 +128,14 @@ wl_keys 25
 wl_keys -k Tab -k Tab 4
 mark=$(wl_record_mark)
 click_calculate
-wl_wait_view "$kMessage" 10 >/dev/null
-expect_focus_on "$kMessage"
-expect_app_id "$kMessage"
+wl_wait_view "$MESSAGE_TITLE" 10 >/dev/null
+expect_focus_on "$MESSAGE_TITLE"
+expect_app_id "$MESSAGE_TITLE"
 peak=$(wl_record_heard "$mark" "$kHeard" 5)
 [ "$peak" -ge "$kHeard" ] || wl_fail "the advisory was not heard (peak $peak)"
 wl_keys -k Return
-wl_wait_gone "$kMessage" 5
-expect_focus_on "$kMain"
+wl_wait_gone "$MESSAGE_TITLE" 5
+expect_focus_on "$FORM_TITLE"
 expect_focused_text "after the advisory, the focused field (low)" 3
 wl_pass "the advisory rang, took the focus and gave it back to the low field on Return"
 
@@ -169,11 +162,11 @@ open_edit_menu() {
 }
 open_edit_menu
 wl_keys -k End -k Return
-wl_wait_view "$kAbout" 5 >/dev/null
-expect_app_id "$kAbout"
+wl_wait_view "$ABOUT_TITLE" 5 >/dev/null
+expect_app_id "$ABOUT_TITLE"
 wl_keys -k Escape
-wl_wait_gone "$kAbout" 5
-expect_focus_on "$kMain"
+wl_wait_gone "$ABOUT_TITLE" 5
+expect_focus_on "$FORM_TITLE"
 wl_pass "About from the Edit menu shows the about window; a key closes it and the focus returns"
 
 wl_quit 10
@@ -186,7 +179,7 @@ wl_pass "Ctrl+Q ended the program with exit code 0"
 wl_scale 2
 trace="$WL_DIR/home/open.log"
 wl_start_program "$work/app" strace -f -qq -o "$trace" -e trace=openat
-wl_wait_view "$kMain" 20 >/dev/null
+wl_wait_view "$FORM_TITLE" 20 >/dev/null
 wl_quit 10
 [ "$WL_EXIT_CODE" = 0 ] || wl_fail "the scaled run did not end with exit code 0 on Ctrl+Q"
 for picture in Rtitle@2x.png icon2@2x.png Question@2x.jpg; do
@@ -207,10 +200,10 @@ wl_scale 1
 wl_x11_display
 wl_x11_watch_bells
 wl_start_program "$work/app" --x11
-wl_wait_view "$kAbout" 20 >/dev/null
-window=$(wl_x11_window "$kAbout")
+wl_wait_view "$ABOUT_TITLE" 20 >/dev/null
+window=$(wl_x11_window "$ABOUT_TITLE")
 [ -n "$window" ] || wl_fail "the about window is not an X11 window under --x11"
-wl_view "$kAbout" | jq -c '{name, shell, window_properties}' | sed 's/^/     sway: /'
+wl_view "$ABOUT_TITLE" | jq -c '{name, shell, window_properties}' | sed 's/^/     sway: /'
 properties=$(wl_run xprop -len 1000000 -id "$window" WM_CLASS _NET_WM_ICON | grep -v $'^\t')
 echo "$properties" | sed 's/^/     /'
 grep -qx 'WM_CLASS(STRING) = "vardelume", "Vardelume"' <<<"$properties" ||
@@ -220,8 +213,8 @@ sizes=$(wl_run xprop -len 1000000 -id "$window" _NET_WM_ICON |
 [ "$sizes" = "Icon (64 x 64) Icon (128 x 128) " ] ||
     wl_fail "the X11 window icon has the sizes \"$sizes\", not the shipped picture's 64 and 128"
 wl_pass "X11: WM_CLASS \"vardelume\", \"Vardelume\" and the shipped icon picture at 64 and 128"
-wl_wait_view "$kMain" 20 >/dev/null
-expect_focus_on "$kMain"
+wl_wait_view "$FORM_TITLE" 20 >/dev/null
+expect_focus_on "$FORM_TITLE"
 mark=$(wl_record_mark)
 wl_keys a
 deadline=$(($(wl_now_ms) + 3000))

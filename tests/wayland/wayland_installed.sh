@@ -10,10 +10,8 @@ set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=wayland_session.sh
 . "$here/wayland_session.sh"
-wl_require sway swaymsg wtype wl-copy wl-paste jq python3 Xwayland xprop setpriv
+require_tools sway swaymsg wtype wl-copy wl-paste jq python3 Xwayland xprop setpriv
 
-readonly kMain="Random Number Generator"
-readonly kAbout="Untitled"
 readonly kAppId=vardelume
 
 [ -x /usr/bin/vardelume ] || wl_fail "/usr/bin/vardelume is not installed"
@@ -27,14 +25,14 @@ wl_start_compositor
 
 started_at=$(wl_now_ms)
 wl_start_program /usr/bin
-wl_wait_view "$kAbout" 20 >/dev/null
-wl_wait_view "$kMain" 20 >/dev/null
+wl_wait_view "$ABOUT_TITLE" 20 >/dev/null
+wl_wait_view "$FORM_TITLE" 20 >/dev/null
 handover=$(($(wl_now_ms) - started_at))
 [ "$handover" -ge 4000 ] ||
     wl_fail "the main window showed $handover ms after the start, before the about window's 4 s"
-id=$(wl_view "$kMain" | jq -r '.app_id')
+id=$(wl_view "$FORM_TITLE" | jq -r '.app_id')
 [ "$id" = "$kAppId" ] || wl_fail "the installed program's app id is \"$id\", not $kAppId"
-[ "$(wl_focused_title)" = "$kMain" ] || wl_fail "the main window does not have the focus"
+[ "$(wl_focused_title)" = "$FORM_TITLE" ] || wl_fail "the main window does not have the focus"
 wl_pass "Wayland: the installed program's about window hands over ($handover ms after the start), app id $kAppId, focused"
 wl_quit 10
 [ "$WL_EXIT_CODE" = 0 ] || wl_fail "Ctrl+Q did not end the installed program with exit code 0"
@@ -42,8 +40,8 @@ wl_pass "Wayland: Ctrl+Q ended the installed program with exit code 0"
 
 wl_x11_display
 wl_start_program /usr/bin --x11
-wl_wait_view "$kAbout" 20 >/dev/null
-window=$(wl_x11_window "$kAbout")
+wl_wait_view "$ABOUT_TITLE" 20 >/dev/null
+window=$(wl_x11_window "$ABOUT_TITLE")
 [ -n "$window" ] || wl_fail "the about window is not an X11 window under --x11"
 # xprop cuts a long property short unless told how much to read: the theme's seven sizes
 # take about 360 KB.

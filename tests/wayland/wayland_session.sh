@@ -3,7 +3,7 @@
 # PulseAudio server whose only sink is a null sink, a virtual keyboard and a virtual pointer, all
 # run as an unprivileged user of their own with a runtime folder of their own. Source it.
 #
-#   wl_require TOOL...          exits with 77 (test skipped) when a tool is missing
+#   require_tools TOOL...       exits with 77 (test skipped) when a tool is missing
 #   wl_setup WORK_DIR           makes the user (when run as root) and the session's folders
 #   wl_start_compositor         starts sway; sets WL_OUTPUT_WIDTH/HEIGHT (logical units)
 #   wl_scale FACTOR             scales the output (pictures at 2x from a factor of 2)
@@ -27,6 +27,7 @@
 #   wl_form_origin TITLE        sets WL_FORM_X/Y: where layout point 0,0 of the form lies on the
 #                               output, and WL_MENU_Y: the middle of the menu bar
 #   wl_click X Y                the pointer to X,Y of the output, and a left click
+#   wl_click_control NAME       a click on the form's control NAME (after wl_form_origin)
 #   wl_keys WTYPE_ARGS...       keys through a short-lived virtual keyboard (wtype's arguments)
 #   wl_copied_by WTYPE_ARGS...  presses the keys and prints what they put on the clipboard
 #   wl_quit SECS                Ctrl+Q, then waits for the program; sets WL_EXIT_CODE ("" when
@@ -37,6 +38,11 @@
 #   wl_x11_watch_bells          starts xkbevd, which writes every X11 bell to WL_DIR/bells.log
 #   wl_x11_bells                how many bells the X server has rung since
 #   wl_cleanup                  ends everything the session started
+
+# shellcheck source=../harness/form.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../harness/form.sh"
+# shellcheck source=../harness/require.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../harness/require.sh"
 
 WL_USER=vardelume-test
 WL_DIR=""
@@ -65,16 +71,6 @@ wl_fail() {
 
 # Each check says when it passed, in ms since the session's set-up began.
 wl_pass() { echo "ok   $* [$(($(wl_now_ms) - WL_BEGAN))]"; }
-
-wl_require() {
-    local tool
-    for tool in "$@"; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "SKIP: $tool is not installed (scripts/install-deps.sh test installs it)"
-            exit 77
-        fi
-    done
-}
 
 wl_now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
@@ -180,6 +176,11 @@ wl_pointer() {
 wl_click() {
     wl_pointer move "$1" "$2" "$WL_OUTPUT_WIDTH" "$WL_OUTPUT_HEIGHT"
     wl_pointer click
+}
+
+wl_click_control() {
+    form_point "$1" || wl_fail "the form has no control \"$1\""
+    wl_click $((WL_FORM_X + FORM_X)) $((WL_FORM_Y + FORM_Y))
 }
 
 wl_start_sound() {
@@ -310,16 +311,16 @@ wl_focused_title() {
     wl_views | jq -r 'select(.focused) | .name'
 }
 
-# The window's content is the menu bar above the form (480 x 540 layout units), centred across.
+# The window's content is the menu bar above the form, centred across.
 wl_form_origin() {
     local view x y width height
     view=$(wl_view "$1")
     [ -n "$view" ] || wl_fail "no window \"$1\" to place the form in"
     read -r x y width height <<<"$(jq -r '"\(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y) \(.window_rect.width) \(.window_rect.height)"' <<<"$view")"
-    WL_FORM_X=$((x + (width - 480) / 2))
-    WL_FORM_Y=$((y + height - 540))
-    WL_MENU_Y=$((y + (height - 540) / 2))
-    [ "$height" -gt 540 ] || wl_fail "the window \"$1\" is ${width}x$height, no room for a menu bar"
+    WL_FORM_X=$((x + (width - FORM_WIDTH) / 2))
+    WL_FORM_Y=$((y + height - FORM_HEIGHT))
+    WL_MENU_Y=$((y + (height - FORM_HEIGHT) / 2))
+    [ "$height" -gt "$FORM_HEIGHT" ] || wl_fail "the window \"$1\" is ${width}x$height, no room for a menu bar"
 }
 
 wl_keys() {
