@@ -6,8 +6,8 @@
 // two differ.
 //   form_geometry > tests/harness/form_geometry.sh
 #include "app/about_wnd.h"
-#include "assets/identity.h"
 #include "app/startup.h"
+#include "assets/identity.h"
 #include "main_window/window1.h"
 
 #include "gui/testing/driver.h"
