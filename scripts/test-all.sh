@@ -10,6 +10,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Every test runs on displays and in wine prefixes of its own making: a desktop, a compositor or
+# a prefix named by the caller's environment (a developer's own, or one that has since gone)
+# would be shared with whatever else uses it.
+unset DISPLAY WAYLAND_DISPLAY WINEPREFIX
+
 started=$SECONDS
 logs=build/logs
 mkdir -p "$logs"

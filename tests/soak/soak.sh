@@ -142,16 +142,17 @@ probe() {
 }
 
 # Waits until the program has handled all the input sent so far, with nothing over the form: a
-# letter typed at the end of the output area (Ctrl+End) comes back in a copy of the area once the program
-# has handled everything before it. A window that an earlier action opened late takes those keys
-# instead; it is closed, and the program asked again.
+# letter typed at the end of the output area (Ctrl+End) comes back in a copy of the area once the
+# program has handled everything before it. A window that an earlier action opened late takes
+# those keys instead; it is closed, and the program asked again. The click goes to the middle of
+# the area's text: a random point may fall on its scroll bar, which leaves the focus where it was.
 settle() {
     local text
     while :; do
         dismiss_windows || fail "$DISMISS_ERROR"
         [ -n "$(session_window "$FORM_TITLE")" ] || fail "the main window is gone"
         session_focus "$SESSION_MAIN"
-        click_control RandomFld
+        session_click RandomFld
         if text=$(session_copy "ctrl+End z ctrl+a ctrl+c" window_over_form); then
             [ "${text: -1}" = z ] || fail "a copy of the output area after a typed z gave \"${text: -40}\""
             return 0
