@@ -114,10 +114,14 @@ void QtWindow::show() {
     if (QWindow* handle = top_->windowHandle())
         handle->installEventFilter(filter_.get());
     top_->raise();
-    // A window shown while a message box is open stays behind the box, as a box stays over its
-    // owner on Win32: without a window manager nothing else would put the box back on top.
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != top_)
+    // A window shown while a message box is open stays behind the box, and the box keeps the
+    // activation, as a box stays over its owner on Win32: without a window manager nothing else
+    // would put the box back on top, and activated, the blocked window would take its keys.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != top_) {
         modal->raise();
+        modal->activateWindow();
+        return;
+    }
     top_->activateWindow();
 }
 

@@ -253,12 +253,17 @@ void Win32Window::applyContentSize() {
 }
 
 // Without a window manager (wine on a bare X server) showing alone may leave the window
-// inactive, so activation is asked for in every way the system offers.
+// inactive, so activation is asked for in every way the system offers. A window that a message
+// box of its own blocks (disabled while the box is open) brings the box to the front instead, as
+// the system does when the user comes back to it: activated itself, it would take the keys from
+// the box and, on a bare X server, lie over it.
 void Win32Window::show() {
-    ::ShowWindow(hwnd_, ::IsIconic(hwnd_) ? SW_RESTORE : SW_SHOW);
-    ::SetForegroundWindow(hwnd_);
-    if (::GetActiveWindow() != hwnd_)
-        ::SetActiveWindow(hwnd_);
+    const bool blocked = !::IsWindowEnabled(hwnd_);
+    ::ShowWindow(hwnd_, ::IsIconic(hwnd_) ? SW_RESTORE : blocked ? SW_SHOWNA : SW_SHOW);
+    const HWND front = blocked ? ::GetLastActivePopup(hwnd_) : hwnd_;
+    ::SetForegroundWindow(front);
+    if (::GetActiveWindow() != front)
+        ::SetActiveWindow(front);
     ::UpdateWindow(hwnd_);
 }
 

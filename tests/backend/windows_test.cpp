@@ -1,6 +1,7 @@
 // Windows: showing, activation, the user's close, window-level keys and presses, message boxes.
 #include "test_window.h"
 
+#include "gui/backend.h"
 #include "gui/dialogs.h"
 #include "gui/testing/driver.h"
 
@@ -127,6 +128,32 @@ TEST_F(BackendTest, MessageBoxReactivatesItsOwner) {
     drive::ProcessEvents(50);
     EXPECT_TRUE(window().Active());
     EXPECT_GT(window().activations, before);
+}
+
+// A window brought to the front while its message box is open (as the about window's hand-over
+// does, whenever it comes due) leaves the box in front and active, so the keys still reach the
+// box: the window hears of no activation until the box is gone, and is active again then.
+TEST_F(BackendTest, WindowShownWhileItsMessageBoxIsOpenLeavesTheBoxActive) {
+    bool boxClosed = false;
+    bool shownWhileBoxOpen = false;
+    int activationsUnderTheBox = -1;
+    window().go().onAction = [&] {
+        // Posted first, so it runs inside the box's own loop, before the box is answered.
+        gui::Backend().post([&] {
+            const int before = window().activations;
+            window().Show();
+            shownWhileBoxOpen = !boxClosed;
+            activationsUnderTheBox = window().activations - before;
+        });
+        gui::ShowMessage("x");
+        boxClosed = true;
+    };
+    EXPECT_EQ(drive::CollectMessageBoxes([&] { drive::Click(window().go()); }),
+              std::vector<std::string>{"x"});
+    ASSERT_TRUE(shownWhileBoxOpen);
+    EXPECT_EQ(activationsUnderTheBox, 0);
+    drive::ProcessEvents(50);
+    EXPECT_TRUE(window().Active());
 }
 
 } // namespace
