@@ -660,16 +660,16 @@ session_xdo() {
 # Hands one question to the other pipe. The pointer's location, asked for after it, marks the end
 # of its answer, which may be nothing.
 session_query() {
-    local line
+    local line answer=""
     if [ -z "$SESSION_ASK_PID" ]; then
-        xdotool "$@" 2>/dev/null || true
+        _session_ask_alone "$@"
         return 0
     fi
     # An xdotool started in a subshell (a helper whose output is read) would end with it: there
     # the question goes to an xdotool of its own, and the session's shell starts the pipe's anew.
     if ! kill -0 "$SESSION_ASK_PID" 2>/dev/null; then
         if [ "$BASHPID" != "$SESSION_SHELL" ]; then
-            xdotool "$@" 2>/dev/null || true
+            _session_ask_alone "$@"
             return 0
         fi
         exec {SESSION_ASK_IN}>&- {SESSION_ASK_OUT}<&-
@@ -677,15 +677,35 @@ session_query() {
         _session_xdo_start_questions
     fi
     # Each on a line of its own: a chain of commands prints nothing of a search but the last.
-    { printf '%s\ngetmouselocation\n' "$*" >&"$SESSION_ASK_IN"; } 2>/dev/null || return 0
-    while IFS= read -r -t "$SESSION_LIMIT" line <&"$SESSION_ASK_OUT"; do
-        case "$line" in
-        "x:"*" y:"*" screen:"*) return 0 ;;
-        *) echo "$line" ;;
-        esac
+    if { printf '%s\ngetmouselocation\n' "$*" >&"$SESSION_ASK_IN"; } 2>/dev/null; then
+        while IFS= read -r -t "$SESSION_LIMIT" line <&"$SESSION_ASK_OUT"; do
+            case "$line" in
+            "x:"*" y:"*" screen:"*)
+                [ -z "$answer" ] || printf '%s' "$answer"
+                return 0
+                ;;
+            *) answer+="$line"$'\n' ;;
+            esac
+        done
+    fi
+    # xdotool ended on an X error before its answer was whole (the next question starts it
+    # again): the answer is lost, not empty.
+    _session_ask_alone "$@"
+}
+
+# One question to an xdotool of its own. A search that meets a window closing meanwhile ends on
+# an X error and says nothing of the windows that are there: the question is asked again.
+_session_ask_alone() {
+    local err=$SESSION_WORK/ask.$BASHPID.err answer deadline
+    deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))
+    while :; do
+        answer=$(xdotool "$@" 2>"$err") || true
+        grep -q '^X Error' "$err" || break
+        [ "$(session_now_ms)" -lt "$deadline" ] ||
+            session_fail "xdotool $* met an X error each time for $SESSION_LIMIT s"
     done
-    # xdotool ended on an X error before answering: the next question starts it again.
-    return 0
+    rm -f "$err"
+    [ -z "$answer" ] || printf '%s\n' "$answer"
 }
 
 session_init
