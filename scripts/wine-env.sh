@@ -133,6 +133,7 @@ _vardelume_setup() {
 
 wine_env_stop() {
     "$VARDELUME_WINESERVER" -k >/dev/null 2>&1 || true
+    "$VARDELUME_WINESERVER" -w >/dev/null 2>&1 || true
     if [ -n "$VARDELUME_XVFB_PID" ]; then
         kill "$VARDELUME_XVFB_PID" 2>/dev/null || true
         rm -f "$WINEPREFIX.xvfb"

@@ -20,8 +20,8 @@
 #                                  starts the two xdotools that send the input and answer questions
 #   session_window_manager         starts openbox on it, with its packaged configuration
 #   session_wine                   readies wine on this display in a prefix of the session's
-#                                  own, a copy of the template prefix (scripts/wine-env.sh);
-#                                  session_start does it for a .exe
+#                                  own, a copy of the template prefix (scripts/wine-env.sh)
+#                                  beside it; session_start does it for a .exe
 # The program
 #   session_start PROGRAM [WRAPPER...]  starts PROGRAM (a .exe under wine) from /, its output
 #                                  to $SESSION_LOG; SESSION_PID is the process to wait for
@@ -136,7 +136,7 @@ session_cleanup() {
     [ -z "$SESSION_WINE" ] || wine_env_stop
     _session_end_process "$SESSION_WM_PID"
     _session_end_process "$SESSION_XVFB_PID"
-    rm -rf "$SESSION_WORK"
+    rm -rf "$SESSION_WORK" ${SESSION_WINE_DIR:+"$SESSION_WINE_DIR"}
 }
 
 # A fresh session: its own folder, no display or program yet. Sourcing the harness starts one;
@@ -147,6 +147,7 @@ session_init() {
     SESSION_XVFB_PID=""
     SESSION_WM_PID=""
     SESSION_WINE=""
+    SESSION_WINE_DIR=""
     SESSION_PLATFORM=""
     SESSION_PROGRAM=""
     SESSION_WRAPPED=""
@@ -196,12 +197,16 @@ session_window_manager() {
 }
 
 # Wine's clipboard and focus live in the prefix's desktop process, on the display that process
-# was started on: each session has its own prefix (a cheap copy of the template), so that
-# sessions can run side by side and no other program takes its clipboard.
+# was started on: each session has its own prefix, so that sessions can run side by side and no
+# other program takes its clipboard. It is a copy of the template prefix, made beside the
+# template, where the copy's system files can be links to the template's.
 session_wine() {
     [ -z "$SESSION_WINE" ] || return 0
     [ -n "${DISPLAY:-}" ] || session_display
-    export WINEPREFIX="${1:-$SESSION_WORK/wine-prefix}"
+    local template=${VARDELUME_WINE_TEMPLATE:-$SESSION_ROOT/build/wine-template}
+    mkdir -p "$(dirname "$template")"
+    SESSION_WINE_DIR=$(mktemp -d "$(dirname "$template")/wine-session.XXXXXX")
+    export WINEPREFIX="$SESSION_WINE_DIR/prefix"
     # shellcheck source=../../scripts/wine-env.sh
     . "$SESSION_ROOT/scripts/wine-env.sh" || session_fail "could not prepare wine in $WINEPREFIX"
     SESSION_WINE=1
