@@ -14,7 +14,8 @@ build_packages=(
 test_packages=(
     desktop-file-utils appstream nsis zip dpkg-dev lintian file openbox faketime 7zip
     sway xwayland x11-xkb-utils wtype wl-clipboard qt6-wayland libcanberra-pulse pulseaudio
-    pulseaudio-utils
+    pulseaudio-utils gnome-shell kwin-wayland kwin-style-breeze python3-gi dbus-daemon
+    libglib2.0-bin
 )
 shot_packages=(
     openbox imagemagick optipng

@@ -3,8 +3,10 @@
 # through a virtual keyboard, clicked at through a virtual pointer, read back through the
 # Wayland clipboard, heard through a PulseAudio null sink. One start of the program goes through
 # the cases that need no fresh start; one more start shows it on an output scaled 2x, and one
-# on sway's Xwayland shows what X11 desktops see of it.
-#   tests/wayland/wayland_e2e.sh path/to/vardelume
+# on sway's Xwayland shows what X11 desktops see of it. Under GNOME Shell or KWin, the same
+# start goes through the hand-over, the keys, the advisory (placed over the main window) and the
+# end.
+#   tests/wayland/wayland_e2e.sh path/to/vardelume [sway|gnome|kwin]
 set -uo pipefail
 
 program=$(realpath "$1")
@@ -12,8 +14,23 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source=$(cd "$here/../.." && pwd)
 # shellcheck source=wayland_session.sh
 . "$here/wayland_session.sh"
-require_tools sway swaymsg wtype wl-copy wl-paste jq python3 pulseaudio pactl parec strace \
-    Xwayland xprop xkbevd setpriv
+WL_DESKTOP=${2:-sway}
+case $WL_DESKTOP in
+sway)
+    require_tools sway swaymsg wtype wl-copy wl-paste jq python3 pulseaudio pactl parec strace \
+        Xwayland xprop xkbevd setpriv
+    ;;
+gnome) require_tools gnome-shell gdbus dbus-daemon jq /usr/bin/python3 pulseaudio pactl parec setpriv ;;
+kwin)
+    require_tools kwin_wayland gdbus dbus-daemon wl-copy wl-paste jq /usr/bin/python3 pulseaudio \
+        pactl parec setpriv
+    ;;
+*) wl_fail "no desktop \"$WL_DESKTOP\": sway, gnome or kwin" ;;
+esac
+/usr/bin/python3 -c 'import gi' 2>/dev/null || [ "$WL_DESKTOP" = sway ] || {
+    echo "SKIP: python3-gi is not installed"
+    exit 77
+}
 
 readonly kAppId="vardelume"
 # A refused key's bell is far above this; a silent sink records zeros.
@@ -41,8 +58,9 @@ WL_DATA_DIRS="$work/share"
 [ -f "$source/packaging/linux/$kAppId.desktop" ] ||
     wl_fail "no desktop entry packaging/linux/$kAppId.desktop for the app id $kAppId"
 
-wl_start_compositor
+# The sound server first: a desktop's own sounds would otherwise start one of their own.
 wl_start_sound
+wl_start_compositor
 wl_record_start
 
 click_calculate() { wl_click_control CalcBtn; }
@@ -62,10 +80,33 @@ expect_focused_text() {
     wl_pass "$what holds \"$want\""
 }
 
+# GNOME's window tracker names the desktop entry it found for the window, KWin the one the
+# window names.
+readonly -A kDesktopFile=([gnome]="$kAppId.desktop" [kwin]="$kAppId")
 expect_app_id() {
-    local title=$1 id
+    local title=$1 id file
     id=$(wl_view "$title" | jq -r '.app_id')
     [ "$id" = "$kAppId" ] || wl_fail "the window \"$title\" has the app id \"$id\", not $kAppId"
+    [ -n "${kDesktopFile[$WL_DESKTOP]:-}" ] || return 0
+    file=$(wl_view "$title" | jq -r '.desktop_file')
+    [ "$file" = "${kDesktopFile[$WL_DESKTOP]}" ] ||
+        wl_fail "$WL_DESKTOP matched the window \"$title\" to \"$file\", not ${kDesktopFile[$WL_DESKTOP]}"
+}
+
+# The box lies wholly over the main window, its middle within a tenth of the window's size of
+# the window's middle.
+expect_over_main_window() {
+    local box main
+    box=$(wl_view "$MESSAGE_TITLE" | jq -c '.rect')
+    main=$(wl_view "$FORM_TITLE" | jq -c '.rect')
+    echo "     $WL_DESKTOP: main window $(jq -r '"\(.width)x\(.height) at \(.x),\(.y)"' <<<"$main")," \
+        "box $(jq -r '"\(.width)x\(.height) at \(.x),\(.y)"' <<<"$box")"
+    jq -e -n --argjson b "$box" --argjson m "$main" '
+        $b.x >= $m.x and $b.y >= $m.y and $b.x + $b.width <= $m.x + $m.width and
+        $b.y + $b.height <= $m.y + $m.height and
+        (($b.x + $b.width / 2) - ($m.x + $m.width / 2) | fabs) <= $m.width / 10 and
+        (($b.y + $b.height / 2) - ($m.y + $m.height / 2) | fabs) <= $m.height / 10' >/dev/null ||
+        wl_fail "the advisory is not placed over the middle of the main window"
 }
 
 expect_focus_on() {
@@ -76,6 +117,13 @@ expect_focus_on() {
             wl_fail "the keyboard focus is on \"$(wl_focused_title)\", not on \"$title\""
         sleep 0.05
     done
+}
+
+expect_quit_with_zero() {
+    wl_quit 10
+    [ -n "$WL_EXIT_CODE" ] || wl_fail "the program is still running 10 s after Ctrl+Q"
+    [ "$WL_EXIT_CODE" -eq 0 ] || wl_fail "Ctrl+Q ended the program with exit code $WL_EXIT_CODE"
+    wl_pass "Ctrl+Q ended the program with exit code 0"
 }
 
 # --- One start: the hand-over, then the form, its menus and its end.
@@ -96,7 +144,8 @@ main_at=$(wl_now_ms)
 wl_wait_gone "$ABOUT_TITLE" 3
 expect_app_id "$FORM_TITLE"
 expect_focus_on "$FORM_TITLE"
-wl_view "$FORM_TITLE" | jq -c '{name, app_id, shell, focused}' | sed 's/^/     sway: /'
+wl_view "$FORM_TITLE" | jq -c '{name, app_id, shell, desktop_file, focused}' |
+    sed "s/^/     $WL_DESKTOP: /"
 wl_pass "the main window took over $((main_at - about_at)) ms after the about window showed" \
     "($((main_at - started_at)) ms after the start), with the keyboard focus, app id $kAppId"
 wl_form_origin "$FORM_TITLE"
@@ -131,13 +180,21 @@ click_calculate
 wl_wait_view "$MESSAGE_TITLE" 10 >/dev/null
 expect_focus_on "$MESSAGE_TITLE"
 expect_app_id "$MESSAGE_TITLE"
+expect_over_main_window
 peak=$(wl_record_heard "$mark" "$kHeard" 5)
 [ "$peak" -ge "$kHeard" ] || wl_fail "the advisory was not heard (peak $peak)"
 wl_keys -k Return
 wl_wait_gone "$MESSAGE_TITLE" 5
 expect_focus_on "$FORM_TITLE"
 expect_focused_text "after the advisory, the focused field (low)" 3
-wl_pass "the advisory rang, took the focus and gave it back to the low field on Return"
+wl_pass "the advisory rang, took the focus over the main window and gave it back to the low" \
+    "field on Return"
+
+if [ "$WL_DESKTOP" != sway ]; then
+    expect_quit_with_zero
+    echo "done in $(($(wl_now_ms) - WL_BEGAN)) ms"
+    exit 0
+fi
 
 # A Gaussian run: the radio button leaves the focus in the count field; the output is copied with
 # Select All and the Edit menu's Copy.
@@ -169,10 +226,7 @@ wl_wait_gone "$ABOUT_TITLE" 5
 expect_focus_on "$FORM_TITLE"
 wl_pass "About from the Edit menu shows the about window; a key closes it and the focus returns"
 
-wl_quit 10
-[ -n "$WL_EXIT_CODE" ] || wl_fail "the program is still running 10 s after Ctrl+Q"
-[ "$WL_EXIT_CODE" -eq 0 ] || wl_fail "Ctrl+Q ended the program with exit code $WL_EXIT_CODE"
-wl_pass "Ctrl+Q ended the program with exit code 0"
+expect_quit_with_zero
 
 # --- The output scaled 2x: every picture is read from its 2x file, and no banner or citation
 # picture at 1x (the 1x icon goes into the window icon beside the 2x one).
