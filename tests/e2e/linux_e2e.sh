@@ -9,53 +9,18 @@ program=$(realpath "$1")
 # shellcheck source=../harness/session.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../harness/session.sh"
 
-expect_focused_text() {
-    local what=$1 want=$2 got
-    got=$(session_field_text)
-    [ "$got" = "$want" ] || session_fail "$what holds \"$got\", expected \"$want\""
-    session_pass "$what holds \"$want\""
-}
-
 output_text() {
     session_click RandomFld
     session_copy "ctrl+a ctrl+c"
 }
 
-# Uniform lines: LOW HIGH COUNT TEXT. Every line a whole number within the bounds, the count
-# exact, and not one value repeated throughout (a stuck source).
-check_uniform() {
-    local low=$1 high=$2 count=$3 text=$4 lines bad distinct
-    lines=$(printf '%s\n' "$text" | grep -c . || true)
-    [ "$lines" -eq "$count" ] || session_fail "uniform run listed $lines lines, expected $count"
-    bad=$(printf '%s\n' "$text" | grep -v -E '^[0-9]+$' | head -n 1 || true)
-    [ -z "$bad" ] || session_fail "uniform line \"$bad\" is not a whole number"
-    bad=$(printf '%s\n' "$text" | awk -v lo="$low" -v hi="$high" '$1 < lo || $1 > hi' | head -n 1)
-    [ -z "$bad" ] || session_fail "uniform line $bad lies outside $low..$high"
-    distinct=$(printf '%s\n' "$text" | sort -u | wc -l)
-    [ "$distinct" -ge 2 ] || session_fail "all $count uniform lines are the same number"
-    session_pass "uniform: $count lines, all within $low..$high, $distinct distinct values"
-}
-
-# Gaussian lines: sign, no leading zero, point, six digits; both signs among COUNT draws.
-check_gaussian() {
-    local count=$1 text=$2 lines bad
-    lines=$(printf '%s\n' "$text" | grep -c . || true)
-    [ "$lines" -eq "$count" ] || session_fail "Gaussian run listed $lines lines, expected $count"
-    bad=$(printf '%s\n' "$text" | grep -v -E '^[+-]([1-9][0-9]?)?\.[0-9]{6}$' | head -n 1 || true)
-    [ -z "$bad" ] || session_fail "Gaussian line \"$bad\" is not written as +##.000000"
-    printf '%s\n' "$text" | grep -q '^+' || session_fail "no positive draw among $count"
-    printf '%s\n' "$text" | grep -q '^-' || session_fail "no negative draw among $count"
-    session_pass "Gaussian: $count lines, each a signed six-place decimal, both signs present"
-}
-
 session_display
 
-# Start-up: the about window first, the main window about four seconds later in its place.
+# Start-up: the about window first, the main window its timer's period later in its place.
 session_start "$program"
 session_handover
-[ "$SESSION_HANDOVER_MS" -ge 3800 ] && [ "$SESSION_HANDOVER_MS" -le 8000 ] ||
-    session_fail "the main window appeared $SESSION_HANDOVER_MS ms after the program's start, expected about 4000"
-session_pass "main window \"$FORM_TITLE\" took over after $SESSION_HANDOVER_MS ms; the start-up screen is gone"
+expect_handover "$SESSION_HANDOVER_MS" $((2 * CHECK_HANDOVER_MS))
+session_pass "the main window \"$FORM_TITLE\" replaced the start-up screen"
 session_focus "$SESSION_MAIN"
 
 # A uniform request, typed: the focus starts in the low field, Tab leads to the high field,
@@ -71,14 +36,14 @@ expect_focused_text "the count field" 1
 session_type 25
 expect_focused_text "the count field" 25
 session_click CalcBtn
-check_uniform 3 9 25 "$(output_text)"
+expect_uniform_lines 3 9 25 "$(output_text)"
 
 # A Gaussian request: the radio button empties the form and leaves the focus in the count field.
 session_click GBtn
 expect_focused_text "the count field after choosing Gaussian" 1
 session_type 40
 session_click CalcBtn
-check_gaussian 40 "$(output_text)"
+expect_gaussian_lines 40 "$(output_text)"
 
 # Clear empties the output: what is typed into the area afterwards is all it holds.
 session_click ClearBtn

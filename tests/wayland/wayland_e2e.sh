@@ -67,19 +67,6 @@ click_calculate() { wl_click_control CalcBtn; }
 click_gaussian() { wl_click_control GBtn; }
 click_output() { wl_click_control RandomFld; }
 
-# The focused entry field's whole text: Tab and Shift+Tab come back to it with all of it
-# selected (the fields refuse Ctrl+A), and the Edit menu's Copy, through its shortcut, copies it.
-focused_text() {
-    wl_copied_by -k Tab -M shift -k Tab -m shift -M ctrl -k c -m ctrl
-}
-
-expect_focused_text() {
-    local what=$1 want=$2 got
-    got=$(focused_text)
-    [ "$got" = "$want" ] || wl_fail "$what holds \"$got\", expected \"$want\""
-    wl_pass "$what holds \"$want\""
-}
-
 # GNOME's window tracker names the desktop entry it found for the window, KWin the one the
 # window names.
 readonly -A kDesktopFile=([gnome]="$kAppId.desktop" [kwin]="$kAppId")
@@ -128,7 +115,8 @@ expect_quit_with_zero() {
 
 # --- One start: the hand-over, then the form, its menus and its end.
 # The about window's timer starts once the program has made the window, so the main window
-# cannot show sooner than 4 s after the start; how much later depends on the machine's load.
+# cannot show sooner than the timer's period after the start; how much later depends on the
+# machine's load.
 started_at=$(wl_now_ms)
 wl_start_program "$work/app"
 wl_wait_view "$ABOUT_TITLE" 20 >/dev/null
@@ -139,8 +127,7 @@ wl_pass "the about window shows first, app id $kAppId"
 
 wl_wait_view "$FORM_TITLE" 20 >/dev/null
 main_at=$(wl_now_ms)
-[ $((main_at - started_at)) -ge 4000 ] ||
-    wl_fail "the main window showed $((main_at - started_at)) ms after the start, before 4 s"
+expect_handover $((main_at - started_at))
 wl_wait_gone "$ABOUT_TITLE" 3
 expect_app_id "$FORM_TITLE"
 expect_focus_on "$FORM_TITLE"
@@ -203,14 +190,7 @@ expect_focused_text "the count field after choosing Gaussian" 1
 wl_keys 40
 click_calculate
 click_output
-text=$(wl_copied_by -M ctrl -k a -k c -m ctrl)
-lines=$(grep -c . <<<"$text")
-[ "$lines" -eq 40 ] || wl_fail "the Gaussian run listed $lines lines, expected 40"
-bad=$(grep -v -E -m 1 '^[+-]([1-9][0-9]?)?\.[0-9]{6}$' <<<"$text")
-[ -z "$bad" ] || wl_fail "Gaussian line \"$bad\" is not written as +##.000000"
-grep -q '^+' <<<"$text" && grep -q '^-' <<<"$text" ||
-    wl_fail "the 40 Gaussian draws do not have both signs"
-wl_pass "Gaussian: 40 lines, each a signed six-place decimal, both signs, copied out"
+expect_gaussian_lines 40 "$(wl_copied_by -M ctrl -k a -k c -m ctrl)"
 
 # The menus open on a click: File, then Right to the Edit menu, whose last item is About.
 open_edit_menu() {

@@ -32,6 +32,7 @@
 #   wl_click_control NAME       a click on the form's control NAME (after wl_form_origin)
 #   wl_keys WTYPE_ARGS...       keys through a short-lived virtual keyboard (wtype's arguments)
 #   wl_copied_by WTYPE_ARGS...  presses the keys and prints what they put on the clipboard
+#   wl_field_text               the focused entry field's whole text
 #   wl_quit SECS                Ctrl+Q, then waits for the program; sets WL_EXIT_CODE ("" when
 #                               it is still running)
 #   wl_wait_end SECS            waits for the program to end; sets WL_EXIT_CODE likewise
@@ -40,9 +41,14 @@
 #   wl_x11_watch_bells          starts xkbevd, which writes every X11 bell to WL_DIR/bells.log
 #   wl_x11_bells                how many bells the X server has rung since
 #   wl_cleanup                  ends everything the session started
+# and the checks on the form that every scripted session makes (../harness/checks.sh):
+#   expect_focused_text, expect_gaussian_lines, expect_handover, ...
 
-# shellcheck source=../harness/form.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../harness/form.sh"
+CHECK_FAIL=wl_fail
+CHECK_PASS=wl_pass
+CHECK_FIELD_TEXT=wl_field_text
+# shellcheck source=../harness/checks.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../harness/checks.sh"
 # shellcheck source=../harness/require.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../harness/require.sh"
 # shellcheck source=wayland_desktops.sh
@@ -395,6 +401,12 @@ wl_clipboard() {
     else
         wl_run wl-paste -n
     fi
+}
+
+# Tab and Shift+Tab come back to the field with all of it selected (the fields refuse Ctrl+A),
+# and the Edit menu's Copy, through its shortcut, copies it.
+wl_field_text() {
+    wl_copied_by -k Tab -M shift -k Tab -m shift -M ctrl -k c -m ctrl
 }
 
 wl_quit() {
