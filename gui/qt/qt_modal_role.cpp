@@ -1,8 +1,12 @@
 // [x] a modal box on a GNOME Wayland session is placed over its window, as a dialog
+// [x] its title bar's maximise and minimise (drawn by Qt) leave it as it is
 // [x] nothing on X11, on other compositors, or where the desktop offers no such protocol
 #include "qt_modal_role.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMetaObject>
+#include <QPointer>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 #include <wayland-client.h>
@@ -102,15 +106,46 @@ wl_proxy* GtkShell(wl_display* display) {
     return shell;
 }
 
+// Qt draws the title bar itself on this desktop, maximise and minimise buttons included, whatever
+// the window's flags. The compositor refuses to minimise a modal dialog but maximises one: the
+// box, of a fixed size, went to the screen's left edge. A dialog goes back to its normal state.
+class KeepNormal final : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowStateChange)
+            return false;
+        QPointer<QWindow> window = qobject_cast<QWindow*>(watched);
+        constexpr Qt::WindowStates kAway =
+            Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+        if (window && (window->windowStates() & kAway))
+            // Not from inside the toolkit's own handling of the change.
+            QMetaObject::invokeMethod(
+                this,
+                [window] {
+                    if (window)
+                        window->setWindowStates(Qt::WindowNoState);
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+};
+
 } // namespace
 
+ModalRole::ModalRole(wl_proxy* surface, QWindow& window)
+    : surface_(surface), keep_normal_(std::make_unique<KeepNormal>()) {
+    window.installEventFilter(keep_normal_.get());
+}
+
 ModalRole::ModalRole(ModalRole&& other) noexcept
-    : surface_(std::exchange(other.surface_, nullptr)) {}
+    : surface_(std::exchange(other.surface_, nullptr)),
+      keep_normal_(std::move(other.keep_normal_)) {}
 
 ModalRole& ModalRole::operator=(ModalRole&& other) noexcept {
     if (this != &other) {
         End();
         surface_ = std::exchange(other.surface_, nullptr);
+        keep_normal_ = std::move(other.keep_normal_);
     }
     return *this;
 }
@@ -122,6 +157,7 @@ ModalRole::~ModalRole() {
 // Before version 4 the compositor's side can only go with the connection; the window's surface
 // is gone by then in any case.
 void ModalRole::End() {
+    keep_normal_.reset();
     if (!surface_)
         return;
     if (wl_proxy_get_version(surface_) >= kReleaseSince)
@@ -154,7 +190,7 @@ ModalRole DeclareModalDialog(QWindow& window) {
         return {};
     wl_proxy_marshal_flags(gtk_surface, kSetModal, nullptr, version, 0);
     wl_display_flush(display);
-    return ModalRole(gtk_surface);
+    return ModalRole(gtk_surface, window);
 }
 
 } // namespace gui::qt

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+class QObject;
 class QWindow;
 struct wl_proxy;
 
@@ -18,10 +21,11 @@ class ModalRole {
 
   private:
     friend ModalRole DeclareModalDialog(QWindow& window);
-    explicit ModalRole(wl_proxy* surface) : surface_(surface) {}
+    ModalRole(wl_proxy* surface, QWindow& window);
     void End();
 
     wl_proxy* surface_ = nullptr;
+    std::unique_ptr<QObject> keep_normal_;
 };
 
 // Declares a shown window with a transient parent a modal dialog of it; elsewhere than on a

@@ -8,6 +8,10 @@ command a line on standard input, each answered once KWin has handled it:
     click                   the left button pressed and released
     eval EXPRESSION         prints, on one line, the JSON of a script expression evaluated in
                             KWin (its scripts' print goes to KWin's log, given as argument 1)
+    watch EXPRESSION        has KWin print the expression's JSON every 50 ms from now on
+    watched                 prints the first of those printed after this command came: a
+                            script takes a second or more to load on a loaded machine, longer
+                            than some windows last
 
     kwin_input.py KWIN_LOG
 """
@@ -68,34 +72,56 @@ def main():
         return bus.call_sync("org.kde.KWin", path, interface, method, params, None,
                              Gio.DBusCallFlags.NONE, 10000, None).unpack()
 
-    def evaluate(expression):
-        # Each script is new: KWin runs a script once, and prints its lines with a prefix.
-        tag = "vardelume-query-%d-%d" % (os.getpid(), next(scripts))
+    def log_end():
         with open(log_path, "rb") as log:
             log.seek(0, os.SEEK_END)
-            start = log.tell()
+            return log.tell()
+
+    def printed(tag, start, what):
+        deadline = time.monotonic() + 10
+        while True:
+            with open(log_path, "rb") as log:
+                log.seek(start)
+                for line in log.read().decode(errors="replace").splitlines():
+                    if tag + " " in line:
+                        return line.split(tag + " ", 1)[1]
+            if time.monotonic() > deadline:
+                raise SystemExit("KWin printed nothing for: " + what)
+            time.sleep(0.02)
+
+    def load(tag, body):
         with tempfile.NamedTemporaryFile("w", suffix=".js", delete=False) as script:
-            # A script that fails prints nothing of its own: its error is the answer.
-            script.write('let answer;\ntry { answer = JSON.stringify(%s); }\n'
-                         'catch (e) { answer = "error: " + e; }\nprint("%s " + answer);\n'
-                         % (expression, tag))
+            script.write(body)
         os.chmod(script.name, 0o644)
         try:
             scripting("/Scripting", "org.kde.kwin.Scripting", "loadScript", "(ss)", script.name, tag)
             scripting("/Scripting", "org.kde.kwin.Scripting", "start")
-            deadline = time.monotonic() + 10
-            while True:
-                with open(log_path, "rb") as log:
-                    log.seek(start)
-                    for line in log.read().decode(errors="replace").splitlines():
-                        if tag + " " in line:
-                            return line.split(tag + " ", 1)[1]
-                if time.monotonic() > deadline:
-                    raise SystemExit("KWin printed nothing for: " + expression)
-                time.sleep(0.02)
+        finally:
+            os.unlink(script.name)
+
+    def answer(expression, tag):
+        # A script that fails prints nothing of its own: its error is the answer.
+        return ('let answer;\ntry { answer = JSON.stringify(%s); }\n'
+                'catch (e) { answer = "error: " + e; }\nprint("%s " + answer);\n' % (expression, tag))
+
+    def evaluate(expression):
+        # Each script is new: KWin runs a script once, and prints its lines with a prefix.
+        tag = "vardelume-query-%d-%d" % (os.getpid(), next(scripts))
+        start = log_end()
+        try:
+            load(tag, answer(expression, tag))
+            return printed(tag, start, expression)
         finally:
             scripting("/Scripting", "org.kde.kwin.Scripting", "unloadScript", "(s)", tag)
-            os.unlink(script.name)
+
+    watch_tag = "vardelume-watch-%d" % os.getpid()
+
+    def watch(expression):
+        start = log_end()
+        load(watch_tag, "const timer = new QTimer();\ntimer.interval = 50;\n"
+                        "timer.timeout.connect(() => {\n%s});\ntimer.start();\n"
+                        % answer(expression, watch_tag))
+        printed(watch_tag, start, expression)
 
     print("ok", flush=True)
     for line in sys.stdin:
@@ -113,6 +139,11 @@ def main():
                 wl.send(fake, BUTTON, struct.pack("<II", BTN_LEFT, state))
         elif words[0] == "eval":
             print(evaluate(line.split(None, 1)[1].strip()), flush=True)
+            continue
+        elif words[0] == "watch":
+            watch(line.split(None, 1)[1].strip())
+        elif words[0] == "watched":
+            print(printed(watch_tag, log_end(), "the watched expression"), flush=True)
             continue
         else:
             raise SystemExit("unknown command: " + line.strip())

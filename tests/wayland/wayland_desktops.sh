@@ -8,7 +8,7 @@
 #                         program where the Shell's window tracker looks
 #   wl_start_kwin         KWin with the Breeze title bars
 #   wl_desktop_views      every window, one JSON object a line: name, app_id, desktop_file,
-#                         focused, type (GNOME), rect (the frame on the output) and window_rect
+#                         focused, type, minimizable, maximizable, rect (the frame on the output) and window_rect
 #                         (the content area within the frame), as sway's tree gives them
 #   wl_stop_buses         ends the buses
 
@@ -157,6 +157,9 @@ wl_start_kwin() {
     wl_wait_desktop "KWin made no Wayland socket" 10 test -S "$WL_DIR/runtime/wayland-1"
     WL_OUTPUT_WIDTH=1280 WL_OUTPUT_HEIGHT=1024
     wl_start_pointer kwin_input.py "$WL_DIR/kwin.log"
+    # A script of its own takes a second or more to load on a loaded machine, longer than the
+    # about window may last: one script prints the windows all the time instead.
+    wl_pointer watch "$WL_KWIN_VIEWS"
 }
 
 # KWin draws the title bar around the window's picture (its buffer). On GNOME Qt draws its own,
@@ -164,8 +167,17 @@ wl_start_kwin() {
 # bar of 30 at the top.
 wl_desktop_views() {
     if [ "$WL_DESKTOP" = gnome ]; then
-        wl_ask 'global.get_window_actors().map(a => a.meta_window).map(w => { const f = w.get_frame_rect(); const app = imports.gi.Shell.WindowTracker.get_default().get_window_app(w); return { name: w.get_title(), app_id: w.get_wm_class(), desktop_file: app ? app.get_id() : null, focused: w.has_focus(), type: w.get_window_type(), rect: { x: f.x, y: f.y, width: f.width, height: f.height }, window_rect: { x: 3, y: 30, width: f.width - 6, height: f.height - 33 } }; })'
+        wl_ask 'global.get_window_actors().map(a => a.meta_window).map(w => { const f = w.get_frame_rect(); const app = imports.gi.Shell.WindowTracker.get_default().get_window_app(w); return { name: w.get_title(), app_id: w.get_wm_class(), desktop_file: app ? app.get_id() : null, focused: w.has_focus(), type: w.get_window_type(), minimizable: w.can_minimize(), maximizable: w.can_maximize(), rect: { x: f.x, y: f.y, width: f.width, height: f.height }, window_rect: { x: 3, y: 30, width: f.width - 6, height: f.height - 33 } }; })'
     else
-        wl_ask 'workspace.clientList().filter(c => c.normalWindow || c.dialog).map(c => ({ name: c.caption, app_id: c.resourceClass, desktop_file: c.desktopFileName, focused: c.active, type: c.dialog ? "dialog" : "normal", rect: { x: c.frameGeometry.x, y: c.frameGeometry.y, width: c.frameGeometry.width, height: c.frameGeometry.height }, window_rect: { x: c.bufferGeometry.x - c.frameGeometry.x, y: c.bufferGeometry.y - c.frameGeometry.y, width: c.bufferGeometry.width, height: c.bufferGeometry.height } }))'
+        wl_watched
     fi | jq -c '.[]'
+}
+
+readonly WL_KWIN_VIEWS='workspace.clientList().filter(c => c.normalWindow || c.dialog).map(c => ({ name: c.caption, app_id: c.resourceClass, desktop_file: c.desktopFileName, focused: c.active, type: c.dialog ? "dialog" : "normal", minimizable: c.minimizable, maximizable: c.maximizable, rect: { x: c.frameGeometry.x, y: c.frameGeometry.y, width: c.frameGeometry.width, height: c.frameGeometry.height }, window_rect: { x: c.bufferGeometry.x - c.frameGeometry.x, y: c.bufferGeometry.y - c.frameGeometry.y, width: c.bufferGeometry.width, height: c.bufferGeometry.height } }))'
+
+wl_watched() {
+    local line
+    printf 'watched\n' >&"$WL_POINTER_IN"
+    read -r -t 10 line <&"$WL_POINTER_OUT" || wl_fail "KWin printed no windows"
+    printf '%s\n' "$line"
 }

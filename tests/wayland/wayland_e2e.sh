@@ -70,14 +70,20 @@ click_output() { wl_click_control RandomFld; }
 # GNOME's window tracker names the desktop entry it found for the window, KWin the one the
 # window names.
 readonly -A kDesktopFile=([gnome]="$kAppId.desktop" [kwin]="$kAppId")
+# A new window's app id, and on KWin the desktop entry it names, may come a moment after the
+# window: they are waited for.
 expect_app_id() {
-    local title=$1 id file
-    id=$(wl_view "$title" | jq -r '.app_id')
-    [ "$id" = "$kAppId" ] || wl_fail "the window \"$title\" has the app id \"$id\", not $kAppId"
-    [ -n "${kDesktopFile[$WL_DESKTOP]:-}" ] || return 0
-    file=$(wl_view "$title" | jq -r '.desktop_file')
-    [ "$file" = "${kDesktopFile[$WL_DESKTOP]}" ] ||
-        wl_fail "$WL_DESKTOP matched the window \"$title\" to \"$file\", not ${kDesktopFile[$WL_DESKTOP]}"
+    local title=$1 view deadline want=${kDesktopFile[$WL_DESKTOP]:-}
+    deadline=$(($(wl_now_ms) + 3000))
+    while view=$(wl_view "$title") &&
+        ! jq -e --arg id "$kAppId" --arg file "$want" \
+            '.app_id == $id and ($file == "" or .desktop_file == $file)' <<<"$view" >/dev/null; do
+        [ "$(wl_now_ms)" -lt "$deadline" ] ||
+            wl_fail "the window \"$title\" has the app id \"$(jq -r .app_id <<<"$view")\"" \
+                "${want:+and the desktop entry \"$(jq -r .desktop_file <<<"$view")\"}," \
+                "not $kAppId${want:+ and $want}"
+        sleep 0.05
+    done
 }
 
 # The box lies wholly over the main window, its middle within a tenth of the window's size of
@@ -87,13 +93,19 @@ expect_over_main_window() {
     box=$(wl_view "$MESSAGE_TITLE" | jq -c '.rect')
     main=$(wl_view "$FORM_TITLE" | jq -c '.rect')
     echo "     $WL_DESKTOP: main window $(jq -r '"\(.width)x\(.height) at \(.x),\(.y)"' <<<"$main")," \
-        "box $(jq -r '"\(.width)x\(.height) at \(.x),\(.y)"' <<<"$box")"
+        "box $(jq -r '"\(.width)x\(.height) at \(.x),\(.y)"' <<<"$box");" \
+        "box $(wl_view "$MESSAGE_TITLE" | jq -c '{type, minimizable, maximizable}')"
     jq -e -n --argjson b "$box" --argjson m "$main" '
         $b.x >= $m.x and $b.y >= $m.y and $b.x + $b.width <= $m.x + $m.width and
         $b.y + $b.height <= $m.y + $m.height and
         (($b.x + $b.width / 2) - ($m.x + $m.width / 2) | fabs) <= $m.width / 10 and
         (($b.y + $b.height / 2) - ($m.y + $m.height / 2) | fabs) <= $m.height / 10' >/dev/null ||
         wl_fail "the advisory is not placed over the middle of the main window"
+    # mutter places a window as a dialog of its parent, and refuses to minimise it, only when it
+    # is a modal dialog (window type 4).
+    [ "$WL_DESKTOP" != gnome ] ||
+        wl_view "$MESSAGE_TITLE" | jq -e '.type == 4 and (.minimizable | not)' >/dev/null ||
+        wl_fail "GNOME does not hold the advisory for a modal dialog of the main window"
 }
 
 expect_focus_on() {
@@ -162,6 +174,7 @@ wl_keys 25
 # An advisory: a high value not 2 above the low one. The box rings the bell, takes the focus and
 # closes on Return; the focus goes back to the low field.
 wl_keys -k Tab -k Tab 4
+expect_focused_text "the high field" 4
 mark=$(wl_record_mark)
 click_calculate
 wl_wait_view "$MESSAGE_TITLE" 10 >/dev/null

@@ -173,7 +173,7 @@ wl_scale() {
 # The pointer takes one command a line and answers each with "ok" once sway has handled it. On
 # GNOME and KWin the same client (SCRIPT, with ARGS) takes keys and questions as well.
 wl_start_pointer() {
-    local script=${1:-virtual_pointer.py} here line
+    local script=${1:-virtual_pointer.py} here line deadline
     shift || true
     here=$(dirname "${BASH_SOURCE[0]}")
     mkfifo "$WL_DIR/pointer.in" "$WL_DIR/pointer.out"
@@ -185,8 +185,14 @@ wl_start_pointer() {
     WL_POINTER_PID=$!
     exec {WL_POINTER_IN}>"$WL_DIR/pointer.in"
     exec {WL_POINTER_OUT}<"$WL_DIR/pointer.out"
-    read -r -t 10 line <&"$WL_POINTER_OUT" && [ "$line" = ok ] ||
-        wl_fail "the virtual pointer did not start"
+    # It answers once it has made its devices, which takes a while on a loaded machine: it is
+    # waited for while it runs.
+    deadline=$(($(wl_now_ms) + 60000))
+    until read -r -t 1 line <&"$WL_POINTER_OUT"; do
+        kill -0 "$WL_POINTER_PID" 2>/dev/null || wl_fail "the virtual pointer ended at start-up"
+        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "the virtual pointer did not start in 60 s"
+    done
+    [ "$line" = ok ] || wl_fail "the virtual pointer did not start: $line"
 }
 
 wl_pointer() {
