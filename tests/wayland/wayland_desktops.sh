@@ -107,7 +107,7 @@ KEYS
         gnome-shell --wayland --headless --no-x11 --virtual-monitor 1280x1024 \
         --wayland-display=wayland-1 >"$WL_DIR/gnome.log" 2>&1) &
     WL_COMPOSITOR_PID=$!
-    wl_wait_desktop "GNOME Shell did not evaluate a script" 60 wl_gnome_unsafe
+    wl_wait_desktop "GNOME Shell did not evaluate a script" 120 wl_gnome_unsafe
     WL_OUTPUT_WIDTH=1280 WL_OUTPUT_HEIGHT=1024
     wl_start_pointer gnome_input.py
     # The Shell starts in its overview, which holds the keys and the pointer.
@@ -152,7 +152,7 @@ wl_start_kwin() {
         QT_LOGGING_RULES="kwin_scripting.debug=true" "$WL_DIR/bin/kwin_wayland" --virtual \
         --width 1280 --height 1024 --no-lockscreen --socket wayland-1 >>"$WL_DIR/kwin.log" 2>&1) &
     WL_COMPOSITOR_PID=$!
-    wl_wait_desktop "KWin did not answer on its bus" 60 wl_run gdbus call --session \
+    wl_wait_desktop "KWin did not answer on its bus" 120 wl_run gdbus call --session \
         --dest org.kde.KWin --object-path /Scripting --method org.freedesktop.DBus.Peer.Ping
     wl_wait_desktop "KWin made no Wayland socket" 10 test -S "$WL_DIR/runtime/wayland-1"
     WL_OUTPUT_WIDTH=1280 WL_OUTPUT_HEIGHT=1024
