@@ -257,9 +257,9 @@ DISMISS_ERROR=""
 dismiss_windows() {
     local id ids closed="" deadline looks WIDTH HEIGHT
     DISMISS_ERROR="a menu, a message box or the about window does not close"
-    [ -n "$(covering_windows)" ] || return 0
+    [ -n "$(session_covering_windows)" ] || return 0
     deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))
-    while ids=$(covering_windows) && [ -n "$ids" ]; do
+    while ids=$(session_covering_windows) && [ -n "$ids" ]; do
         [ "$(session_now_ms)" -lt "$deadline" ] || return 1
         id=$(open_menus $ids | head -n 1)
         if [ -n "$id" ]; then
@@ -297,7 +297,7 @@ dismiss_windows() {
         fi
         closed=1
         looks=0
-        while covering_windows | grep -qx "$id"; do
+        while session_covering_windows | grep -qx "$id"; do
             [ "$(session_now_ms)" -lt "$deadline" ] || return 1
             # Once in a while: the main window may have come over it meanwhile.
             if ((++looks % 25 == 0)) && under_main "$id"; then
@@ -308,10 +308,6 @@ dismiss_windows() {
         done
     done
     [ -z "$closed" ] || session_focus "$SESSION_MAIN"
-}
-
-covering_windows() {
-    session_query search --onlyvisible --name "^($MESSAGE_TITLE|$ABOUT_TITLE)\$"
 }
 
 # Whether window ID is shown under the main window (the root's children are listed from the top).
