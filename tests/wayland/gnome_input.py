@@ -12,6 +12,7 @@ the Shell has handled it:
 A remote desktop session lasts as long as the connection that made it: the client stays.
 """
 import sys
+import time
 
 import gi
 
@@ -67,9 +68,13 @@ def main():
                  4.0 * width, 4.0 * height)
             call(session, session_interface, "NotifyPointerMotionRelative", "(dd)",
                  float(x - width + 1), float(y - height + 1))
-            where = shell("global.get_pointer().slice(0, 2)")
-            if where != "[%d,%d]" % (x, y):
-                raise SystemExit("the pointer went to %s, not to [%d,%d]" % (where, x, y))
+            # The motion is applied on mutter's input thread, later than the call returns on a
+            # loaded machine: the pointer is waited for where it is to be.
+            deadline = time.monotonic() + 10
+            while (where := shell("global.get_pointer().slice(0, 2)")) != "[%d,%d]" % (x, y):
+                if time.monotonic() > deadline:
+                    raise SystemExit("the pointer went to %s, not to [%d,%d]" % (where, x, y))
+                time.sleep(0.02)
         elif words[0] == "click":
             for pressed in (True, False):
                 call(session, session_interface, "NotifyPointerButton", "(ib)", BTN_LEFT, pressed)

@@ -77,8 +77,8 @@ def main():
             log.seek(0, os.SEEK_END)
             return log.tell()
 
-    def printed(tag, start, what):
-        deadline = time.monotonic() + 10
+    def printed(tag, start, what, limit=10):
+        deadline = time.monotonic() + limit
         while True:
             with open(log_path, "rb") as log:
                 log.seek(start)
@@ -121,7 +121,8 @@ def main():
         load(watch_tag, "const timer = new QTimer();\ntimer.interval = 50;\n"
                         "timer.timeout.connect(() => {\n%s});\ntimer.start();\n"
                         % answer(expression, watch_tag))
-        printed(watch_tag, start, expression)
+        # KWin loads the first script slowly while it is still starting on a loaded machine.
+        printed(watch_tag, start, expression, 60)
 
     print("ok", flush=True)
     for line in sys.stdin:

@@ -142,6 +142,7 @@ wl_gnome_clipboard() {
 # KWin gives up privileges it may not have: a copy of it carries none. Its fake input protocol
 # is open to every client of a test session.
 wl_start_kwin() {
+    local deadline
     mkdir -p "$WL_DIR/bin"
     cp "$(command -v kwin_wayland)" "$WL_DIR/bin/kwin_wayland"
     chmod 755 "$WL_DIR/bin" "$WL_DIR/bin/kwin_wayland"
@@ -159,7 +160,22 @@ wl_start_kwin() {
     wl_start_pointer kwin_input.py "$WL_DIR/kwin.log"
     # A script of its own takes a second or more to load on a loaded machine, longer than the
     # about window may last: one script prints the windows all the time instead.
-    wl_pointer watch "$WL_KWIN_VIEWS"
+    deadline=$(($(wl_now_ms) + 60000))
+    printf 'watch %s\n' "$WL_KWIN_VIEWS" >&"$WL_POINTER_IN"
+    until wl_agent_said ok; do
+        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "KWin did not print its windows in 60 s"
+    done
+}
+
+# Whether the input client has answered ANSWER, or keeps running without an answer yet.
+wl_agent_said() {
+    local line
+    if read -r -t 1 line <&"$WL_POINTER_OUT"; then
+        [ "$line" = "$1" ] || wl_fail "the desktop's client answered \"$line\", not $1"
+        return 0
+    fi
+    kill -0 "$WL_POINTER_PID" 2>/dev/null || wl_fail "the desktop's client ended"
+    return 1
 }
 
 # KWin draws the title bar around the window's picture (its buffer). On GNOME Qt draws its own,
