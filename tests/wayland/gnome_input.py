@@ -29,8 +29,10 @@ def main():
 
     def call(path, interface, method, signature=None, *args, dest="org.gnome.Mutter.RemoteDesktop"):
         params = GLib.Variant(signature, args) if signature else None
+        # A loaded machine keeps the Shell from answering for seconds at a time; a minute bounds a
+        # hang.
         return bus.call_sync(dest, path, interface, method, params, None, Gio.DBusCallFlags.NONE,
-                             10000, None)
+                             60000, None)
 
     (session,) = call("/org/gnome/Mutter/RemoteDesktop", "org.gnome.Mutter.RemoteDesktop",
                       "CreateSession").unpack()

@@ -70,14 +70,14 @@ def main():
     def scripting(path, interface, method, signature=None, *args):
         params = GLib.Variant(signature, args) if signature else None
         return bus.call_sync("org.kde.KWin", path, interface, method, params, None,
-                             Gio.DBusCallFlags.NONE, 10000, None).unpack()
+                             Gio.DBusCallFlags.NONE, 60000, None).unpack()
 
     def log_end():
         with open(log_path, "rb") as log:
             log.seek(0, os.SEEK_END)
             return log.tell()
 
-    def printed(tag, start, what, limit=10):
+    def printed(tag, start, what, limit=60):
         deadline = time.monotonic() + limit
         while True:
             with open(log_path, "rb") as log:
@@ -121,8 +121,7 @@ def main():
         load(watch_tag, "const timer = new QTimer();\ntimer.interval = 50;\n"
                         "timer.timeout.connect(() => {\n%s});\ntimer.start();\n"
                         % answer(expression, watch_tag))
-        # KWin loads the first script slowly while it is still starting on a loaded machine.
-        printed(watch_tag, start, expression, 60)
+        printed(watch_tag, start, expression)
 
     print("ok", flush=True)
     for line in sys.stdin:

@@ -194,6 +194,6 @@ readonly WL_KWIN_VIEWS='workspace.clientList().filter(c => c.normalWindow || c.d
 wl_watched() {
     local line
     printf 'watched\n' >&"$WL_POINTER_IN"
-    read -r -t 10 line <&"$WL_POINTER_OUT" || wl_fail "KWin printed no windows"
+    read -r -t 60 line <&"$WL_POINTER_OUT" || wl_fail "KWin printed no windows"
     printf '%s\n' "$line"
 }

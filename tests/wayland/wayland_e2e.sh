@@ -133,7 +133,8 @@ started_at=$(wl_now_ms)
 wl_start_program "$work/app"
 wl_wait_view "$ABOUT_TITLE" 20 >/dev/null
 about_at=$(wl_now_ms)
-[ -z "$(wl_view "$FORM_TITLE")" ] || wl_fail "the main window shows together with the about window"
+jq -e --arg title "$FORM_TITLE" 'select(.name == $title)' <<<"$WL_SEEN_VIEWS" >/dev/null &&
+    wl_fail "the main window shows together with the about window"
 expect_app_id "$ABOUT_TITLE"
 wl_pass "the about window shows first, app id $kAppId"
 
