@@ -167,16 +167,6 @@ wl_start_kwin() {
     done
 }
 
-# Whether the input client has answered ANSWER, or keeps running without an answer yet.
-wl_agent_said() {
-    local line
-    if read -r -t 1 line <&"$WL_POINTER_OUT"; then
-        [ "$line" = "$1" ] || wl_fail "the desktop's client answered \"$line\", not $1"
-        return 0
-    fi
-    kill -0 "$WL_POINTER_PID" 2>/dev/null || wl_fail "the desktop's client ended"
-    return 1
-}
 
 # KWin draws the title bar around the window's picture (its buffer). On GNOME Qt draws its own,
 # inside the frame that mutter knows: 3 pixels of border on the sides and at the bottom, a title

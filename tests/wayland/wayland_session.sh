@@ -190,11 +190,9 @@ wl_start_pointer() {
     # It answers once it has made its devices, which takes a while on a loaded machine: it is
     # waited for while it runs.
     deadline=$(($(wl_now_ms) + 60000))
-    until read -r -t 1 line <&"$WL_POINTER_OUT"; do
-        kill -0 "$WL_POINTER_PID" 2>/dev/null || wl_fail "the virtual pointer ended at start-up"
+    until wl_agent_said ok; do
         [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "the virtual pointer did not start in 60 s"
     done
-    [ "$line" = ok ] || wl_fail "the virtual pointer did not start: $line"
 }
 
 wl_pointer() {
@@ -202,6 +200,22 @@ wl_pointer() {
     printf '%s\n' "$*" >&"$WL_POINTER_IN"
     read -r -t 60 line <&"$WL_POINTER_OUT" && [ "$line" = ok ] ||
         wl_fail "the virtual pointer did not answer \"$*\""
+}
+
+# Whether the client has answered ANSWER, or runs on without a whole line yet (what came of a
+# line so far is kept for the next call).
+WL_AGENT_PARTIAL=""
+wl_agent_said() {
+    local line
+    if read -r -t 1 line <&"$WL_POINTER_OUT"; then
+        line=$WL_AGENT_PARTIAL$line
+        WL_AGENT_PARTIAL=""
+        [ "$line" = "$1" ] || wl_fail "the input client answered \"$line\", not $1"
+        return 0
+    fi
+    WL_AGENT_PARTIAL+=$line
+    kill -0 "$WL_POINTER_PID" 2>/dev/null || wl_fail "the input client ended"
+    return 1
 }
 
 # A question to the desktop (GNOME, KWin): its one-line answer.
