@@ -70,7 +70,9 @@ wl_desktop_session() {
     wl_prefix
 }
 
-# The Shell answers its Eval call only in unsafe mode, which no switch turns on: a user extension
+# A program slow to answer mutter's pings on a loaded machine gets a dialog over its window
+# ("not responding"), which would take the clicks meant for the program: the session does not
+# ping. The Shell answers its Eval call only in unsafe mode, which no switch turns on: a user extension
 # of the session's own does. The program's desktop entry lies where the Shell looks for
 # applications, as an installed program's would; GLib takes an entry only when the program it
 # starts is on the path, which holds a stand-in of that name for the Shell.
@@ -95,6 +97,9 @@ JS
 [org/gnome/shell]
 enabled-extensions=['vardelume-tests@localhost']
 welcome-dialog-last-shown-version='999'
+
+[org/gnome/mutter]
+check-alive-timeout=uint32 0
 KEYS
     cp "$source_dir/packaging/linux/vardelume.desktop" "$WL_DIR/home/.local/share/applications/"
     mkdir -p "$WL_DIR/home/bin"
@@ -168,7 +173,8 @@ wl_start_kwin() {
 }
 
 
-# KWin draws the title bar around the window's picture (its buffer). On GNOME Qt draws its own,
+# KWin draws the title bar around the window's picture (its buffer), and adds "(Not Responding)"
+# to the title of a window slow to answer its pings, which the views leave out. On GNOME Qt draws its own,
 # inside the frame that mutter knows: 3 pixels of border on the sides and at the bottom, a title
 # bar of 30 at the top.
 wl_desktop_views() {
@@ -179,7 +185,7 @@ wl_desktop_views() {
     fi | jq -c '.[]'
 }
 
-readonly WL_KWIN_VIEWS='workspace.clientList().filter(c => c.normalWindow || c.dialog).map(c => ({ name: c.caption, app_id: c.resourceClass, desktop_file: c.desktopFileName, focused: c.active, type: c.dialog ? "dialog" : "normal", minimizable: c.minimizable, maximizable: c.maximizable, rect: { x: c.frameGeometry.x, y: c.frameGeometry.y, width: c.frameGeometry.width, height: c.frameGeometry.height }, window_rect: { x: c.bufferGeometry.x - c.frameGeometry.x, y: c.bufferGeometry.y - c.frameGeometry.y, width: c.bufferGeometry.width, height: c.bufferGeometry.height } }))'
+readonly WL_KWIN_VIEWS='workspace.clientList().filter(c => c.normalWindow || c.dialog).map(c => ({ name: c.caption.replace(/ \(Not Responding\)$/, ""), app_id: c.resourceClass, desktop_file: c.desktopFileName, focused: c.active, type: c.dialog ? "dialog" : "normal", minimizable: c.minimizable, maximizable: c.maximizable, rect: { x: c.frameGeometry.x, y: c.frameGeometry.y, width: c.frameGeometry.width, height: c.frameGeometry.height }, window_rect: { x: c.bufferGeometry.x - c.frameGeometry.x, y: c.bufferGeometry.y - c.frameGeometry.y, width: c.bufferGeometry.width, height: c.bufferGeometry.height } }))'
 
 wl_watched() {
     local line
