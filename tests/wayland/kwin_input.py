@@ -121,7 +121,15 @@ def main():
         load(watch_tag, "const timer = new QTimer();\ntimer.interval = 50;\n"
                         "timer.timeout.connect(() => {\n%s});\ntimer.start();\n"
                         % answer(expression, watch_tag))
-        printed(watch_tag, start, expression)
+        # A script loaded while KWin still sets itself up may stay unstarted: it is started again
+        # until it prints.
+        for _ in range(11):
+            try:
+                printed(watch_tag, start, expression, 5)
+                return
+            except SystemExit:
+                scripting("/Scripting", "org.kde.kwin.Scripting", "start")
+        printed(watch_tag, start, expression, 5)
 
     print("ok", flush=True)
     for line in sys.stdin:
