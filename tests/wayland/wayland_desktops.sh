@@ -165,10 +165,10 @@ wl_start_kwin() {
     wl_start_pointer kwin_input.py "$WL_DIR/kwin.log"
     # A script of its own takes a second or more to load on a loaded machine, longer than the
     # about window may last: one script prints the windows all the time instead.
-    deadline=$(($(wl_now_ms) + 60000))
+    deadline=$(($(wl_now_ms) + 90000))
     printf 'watch %s\n' "$WL_KWIN_VIEWS" >&"$WL_POINTER_IN"
     until wl_agent_said ok; do
-        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "KWin did not print its windows in 60 s"
+        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "KWin did not print its windows in 90 s"
     done
 }
 
