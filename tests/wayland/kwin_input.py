@@ -89,15 +89,15 @@ def main():
                 raise SystemExit("KWin printed nothing for: " + what)
             time.sleep(0.02)
 
+    # KWin reads a script's file on a thread of its own some time after it was started: the files
+    # stay, in the session's home, which goes with the session.
     def load(tag, body):
-        with tempfile.NamedTemporaryFile("w", suffix=".js", delete=False) as script:
+        with tempfile.NamedTemporaryFile("w", suffix=".js", delete=False,
+                                         dir=os.environ["HOME"]) as script:
             script.write(body)
         os.chmod(script.name, 0o644)
-        try:
-            scripting("/Scripting", "org.kde.kwin.Scripting", "loadScript", "(ss)", script.name, tag)
-            scripting("/Scripting", "org.kde.kwin.Scripting", "start")
-        finally:
-            os.unlink(script.name)
+        scripting("/Scripting", "org.kde.kwin.Scripting", "loadScript", "(ss)", script.name, tag)
+        scripting("/Scripting", "org.kde.kwin.Scripting", "start")
 
     def answer(expression, tag):
         # A script that fails prints nothing of its own: its error is the answer.
@@ -121,15 +121,7 @@ def main():
         load(watch_tag, "const timer = new QTimer();\ntimer.interval = 50;\n"
                         "timer.timeout.connect(() => {\n%s});\ntimer.start();\n"
                         % answer(expression, watch_tag))
-        # A script loaded while KWin still sets itself up may stay unstarted: it is started again
-        # until it prints.
-        for _ in range(11):
-            try:
-                printed(watch_tag, start, expression, 5)
-                return
-            except SystemExit:
-                scripting("/Scripting", "org.kde.kwin.Scripting", "start")
-        printed(watch_tag, start, expression, 5)
+        printed(watch_tag, start, expression)
 
     print("ok", flush=True)
     for line in sys.stdin:
