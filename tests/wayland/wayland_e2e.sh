@@ -71,18 +71,21 @@ click_output() { wl_click_control RandomFld; }
 # window names.
 readonly -A kDesktopFile=([gnome]="$kAppId.desktop" [kwin]="$kAppId")
 # A new window's app id, and on KWin the desktop entry it names, may come a moment after the
-# window: they are waited for.
+# window: they are waited for. Given VIEWS (one look at the windows), a window that shows for a
+# while only is asked about in the look that found it first.
 expect_app_id() {
-    local title=$1 view deadline want=${kDesktopFile[$WL_DESKTOP]:-}
+    local title=$1 views=${2:-} view deadline want=${kDesktopFile[$WL_DESKTOP]:-}
     deadline=$(($(wl_now_ms) + 3000))
-    while view=$(wl_view "$title") &&
-        ! jq -e --arg id "$kAppId" --arg file "$want" \
-            '.app_id == $id and ($file == "" or .desktop_file == $file)' <<<"$view" >/dev/null; do
+    view=$(jq -c --arg title "$title" 'select(.name == $title)' <<<"${views:-$(wl_views)}" |
+        sed -n 1p)
+    until jq -e --arg id "$kAppId" --arg file "$want" \
+        '.app_id == $id and ($file == "" or .desktop_file == $file)' <<<"$view" >/dev/null; do
         [ "$(wl_now_ms)" -lt "$deadline" ] ||
             wl_fail "the window \"$title\" has the app id \"$(jq -r .app_id <<<"$view")\"" \
                 "${want:+and the desktop entry \"$(jq -r .desktop_file <<<"$view")\"}," \
                 "not $kAppId${want:+ and $want}"
         sleep 0.05
+        view=$(wl_view "$title")
     done
 }
 
@@ -131,11 +134,17 @@ expect_quit_with_zero() {
 # machine's load.
 started_at=$(wl_now_ms)
 wl_start_program "$work/app"
-wl_wait_view "$ABOUT_TITLE" 20 >/dev/null
+# Both questions are asked of one look at the windows: asked of two, the hand-over could fall
+# between them on a loaded machine.
+deadline=$(($(wl_now_ms) + 20000))
+until views=$(wl_views) && grep -qF "\"name\":\"$ABOUT_TITLE\"" <<<"$views"; do
+    kill -0 "$WL_PROGRAM_PID" 2>/dev/null || wl_fail "the program ended before its about window showed"
+    [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "no window \"$ABOUT_TITLE\" within 20 s"
+    sleep 0.05
+done
 about_at=$(wl_now_ms)
-jq -e --arg title "$FORM_TITLE" 'select(.name == $title)' <<<"$WL_SEEN_VIEWS" >/dev/null &&
-    wl_fail "the main window shows together with the about window"
-expect_app_id "$ABOUT_TITLE"
+! grep -qF "\"name\":\"$FORM_TITLE\"" <<<"$views" || wl_fail "the main window shows together with the about window"
+expect_app_id "$ABOUT_TITLE" "$views"
 wl_pass "the about window shows first, app id $kAppId"
 
 wl_wait_view "$FORM_TITLE" 20 >/dev/null
@@ -248,10 +257,12 @@ wl_scale 1
 wl_x11_display
 wl_x11_watch_bells
 wl_start_program "$work/app" --x11
-wl_wait_view "$ABOUT_TITLE" 20 >/dev/null
-window=$(wl_x11_window "$ABOUT_TITLE")
-[ -n "$window" ] || wl_fail "the about window is not an X11 window under --x11"
-wl_view "$ABOUT_TITLE" | jq -c '{name, shell, window_properties}' | sed 's/^/     sway: /'
+# Asked of the main window, which stays: the about window's four seconds may have run out between
+# two questions on a loaded machine. Every window gets its class and icon from the same code.
+wl_wait_view "$FORM_TITLE" 20 >/dev/null
+window=$(wl_x11_window "$FORM_TITLE")
+[ -n "$window" ] || wl_fail "the main window is not an X11 window under --x11"
+wl_view "$FORM_TITLE" | jq -c '{name, shell, window_properties}' | sed 's/^/     sway: /'
 properties=$(wl_run xprop -len 1000000 -id "$window" WM_CLASS _NET_WM_ICON | grep -v $'^\t')
 echo "$properties" | sed 's/^/     /'
 grep -qx 'WM_CLASS(STRING) = "vardelume", "Vardelume"' <<<"$properties" ||
@@ -261,7 +272,6 @@ sizes=$(wl_run xprop -len 1000000 -id "$window" _NET_WM_ICON |
 [ "$sizes" = "Icon (64 x 64) Icon (128 x 128) " ] ||
     wl_fail "the X11 window icon has the sizes \"$sizes\", not the shipped picture's 64 and 128"
 wl_pass "X11: WM_CLASS \"vardelume\", \"Vardelume\" and the shipped icon picture at 64 and 128"
-wl_wait_view "$FORM_TITLE" 20 >/dev/null
 expect_focus_on "$FORM_TITLE"
 mark=$(wl_record_mark)
 wl_keys a

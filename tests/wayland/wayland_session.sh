@@ -23,8 +23,7 @@
 #                               Xwayland); sets WL_PROGRAM_PID
 #   wl_views                    sway's windows, one JSON object a line
 #   wl_view TITLE               the window titled exactly TITLE (JSON), empty when none
-#   wl_wait_view TITLE SECS     waits for it; prints it or fails; WL_SEEN_VIEWS holds every
-#                               window as they were at that moment
+#   wl_wait_view TITLE SECS     waits for it; prints it or fails
 #   wl_wait_gone TITLE SECS     waits until no window has that title
 #   wl_focused_title            the title of the window that has the keyboard focus
 #   wl_form_origin TITLE        sets WL_FORM_X/Y: where layout point 0,0 of the form lies on the
@@ -67,7 +66,6 @@ WL_RECORD_PID=""
 WL_XKBEVD_PID=""
 WL_PROGRAM_PID=""
 WL_EXIT_CODE=""
-WL_SEEN_VIEWS=""
 WL_AS=()
 
 wl_fail() {
@@ -344,9 +342,7 @@ wl_wait_view() {
     local title=$1 limit=$2 deadline view
     deadline=$(($(wl_now_ms) + limit * 1000))
     while :; do
-        # The windows as they were when this one was found, for checks on the same moment.
-        WL_SEEN_VIEWS=$(wl_views)
-        view=$(jq -c --arg title "$title" 'select(.name == $title)' <<<"$WL_SEEN_VIEWS" | sed -n 1p)
+        view=$(wl_view "$title")
         if [ -n "$view" ]; then
             echo "$view"
             return 0
