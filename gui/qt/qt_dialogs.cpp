@@ -2,10 +2,13 @@
 // [x] titled with the application's name
 // [x] every box's OK button shows the same icon: no box leaves a picture of its own behind
 // [x] the owner active again once the box is gone, with or without a window manager
+// [x] a dialog of its window on every desktop: where the windowing system cannot tell a dialog
+//     from a window (GNOME on Wayland), the desktop is told so as well
 #include "qt_backend.h"
 
 #include "gui/identity.h"
 #include "gui/window.h"
+#include "qt_modal_role.h"
 #include "qt_text.h"
 #include "qt_window.h"
 
@@ -15,6 +18,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QVariant>
+#include <QWindow>
 
 namespace gui::qt {
 
@@ -49,7 +53,16 @@ void QtBackend::showMessage(Window* owner, std::string_view text) {
     box.setObjectName(QStringLiteral("MessageBox"));
     if (QAbstractButton* ok = box.button(QMessageBox::Ok); ok && !ok->icon().isNull())
         ok->setIcon(SharedOkIcon(ok->icon()));
-    box.exec();
+    // Shown before the event loop takes over, so that the desktop learns the box is a dialog
+    // before it places the box; modal from the start, as the loop below would make it.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    {
+        ModalRole role;
+        if (QWindow* window = box.windowHandle())
+            role = DeclareModalDialog(*window);
+        box.exec();
+    }
     // Only a window manager gives the activation back to the window the box belonged to;
     // without one (a kiosk session) the window would stay inactive until the next click, which
     // would then activate it and have its Activate handler move the focus after the click.

@@ -29,18 +29,6 @@ expect_advisory() {
     session_pass "an advisory came and Return closed it"
 }
 
-# The focused field's whole text.
-expect_focused_text() {
-    local what=$1 want=$2 got
-    if [ -z "$want" ]; then
-        session_field_empty || session_fail "$what is not empty"
-    else
-        got=$(session_field_text)
-        [ "$got" = "$want" ] || session_fail "$what holds \"$got\", expected \"$want\""
-    fi
-    session_pass "$what holds \"$want\""
-}
-
 # The window that has the X input focus; without a window manager that is the toolkit's own
 # window, with one the program's window inside the manager's frame.
 focused_window() {

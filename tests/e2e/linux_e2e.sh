@@ -9,6 +9,11 @@ program=$(realpath "$1")
 # shellcheck source=../harness/session.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../harness/session.sh"
 
+<<<<<<< HEAD
+output_text() {
+    session_click RandomFld
+    session_copy "ctrl+a ctrl+c"
+=======
 expect_focused_text() {
     local what=$1 want=$2 got
     got=$(session_field_text)
@@ -41,16 +46,16 @@ check_gaussian() {
     printf '%s\n' "$text" | grep -q '^+' || session_fail "no positive draw among $count"
     printf '%s\n' "$text" | grep -q '^-' || session_fail "no negative draw among $count"
     session_pass "Gaussian: $count lines, each a signed six-place decimal, both signs present"
+>>>>>>> main
 }
 
 session_display
 
-# Start-up: the about window first, the main window about four seconds later in its place.
+# Start-up: the about window first, the main window its timer's period later in its place.
 session_start "$program"
 session_handover
-[ "$SESSION_HANDOVER_MS" -ge 3800 ] && [ "$SESSION_HANDOVER_MS" -le 8000 ] ||
-    session_fail "the main window appeared $SESSION_HANDOVER_MS ms after the program's start, expected about 4000"
-session_pass "main window \"$FORM_TITLE\" took over after $SESSION_HANDOVER_MS ms; the start-up screen is gone"
+expect_handover "$SESSION_HANDOVER_MS" $((2 * CHECK_HANDOVER_MS))
+session_pass "the main window \"$FORM_TITLE\" replaced the start-up screen"
 session_focus "$SESSION_MAIN"
 
 # A uniform request, typed: the focus starts in the low field, Tab leads to the high field,
@@ -66,14 +71,22 @@ expect_focused_text "the count field" 1
 session_type 25
 expect_focused_text "the count field" 25
 session_click CalcBtn
+<<<<<<< HEAD
+expect_uniform_lines 3 9 25 "$(output_text)"
+=======
 check_uniform 3 9 25 "$(session_read_output 25)"
+>>>>>>> main
 
 # A Gaussian request: the radio button empties the form and leaves the focus in the count field.
 session_click GBtn
 expect_focused_text "the count field after choosing Gaussian" 1
 session_type 40
 session_click CalcBtn
+<<<<<<< HEAD
+expect_gaussian_lines 40 "$(output_text)"
+=======
 check_gaussian 40 "$(session_read_output 40)"
+>>>>>>> main
 
 # Clear empties the output: what is typed into the area afterwards is all it holds.
 session_click ClearBtn

@@ -44,9 +44,8 @@ trace="$work/strace.log"
 session_display
 session_start "$installed" strace -f -qq -o "$trace" -e trace=open,openat,openat2
 session_handover
-[ "$SESSION_HANDOVER_MS" -ge 3800 ] && [ "$SESSION_HANDOVER_MS" -le 9000 ] ||
-    session_fail "the main window showed $SESSION_HANDOVER_MS ms after the program's start, not about 4000"
-session_pass "the main window took over after $SESSION_HANDOVER_MS ms"
+# Under the tracer the program starts later than on its own.
+expect_handover "$SESSION_HANDOVER_MS" $((2 * CHECK_HANDOVER_MS + 1000))
 session_quit_ok
 
 for picture in Rtitle.png icon2.png Question.jpg; do

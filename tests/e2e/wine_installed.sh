@@ -11,7 +11,6 @@ exe=$1
 session_display
 session_start "$exe"
 session_handover
-[ "$SESSION_HANDOVER_MS" -ge 3800 ] ||
-    session_fail "the main window came $SESSION_HANDOVER_MS ms after the program's start"
+expect_handover "$SESSION_HANDOVER_MS"
 session_quit_ok
 echo "PASS: the installed program opened and quit with exit code 0"

@@ -1,7 +1,8 @@
 // Prints the facts of the program's windows that the scripted sessions need, as a shell file:
 // the main window's title and content size and each control's kind and bounds, in layout units,
-// the about window's title and the message boxes' title. It reads them from the windows and the
-// identity as the program builds them, so the scripts' clicks follow the control table.
+// the about window's title and hand-over period, and the message boxes' title. It reads them
+// from the windows and the identity as the program builds them, so the scripts' clicks and
+// waits follow the program.
 // tests/harness/form_geometry.sh is its output; the harness_form_geometry test fails when the
 // two differ.
 //   form_geometry > tests/harness/form_geometry.sh
@@ -60,11 +61,12 @@ int main(int argc, char** argv) {
                 "# writes it again. The main window's title and content area, and each "
                 "control's kind,\n"
                 "# left, top, width and height, in layout units (96 per inch); the about "
-                "window's and\n# the message boxes' titles.\n");
+                "window's title\n# and hand-over period (ms), and the message boxes' title.\n");
     std::printf("FORM_TITLE=%s\n", Quoted(settings.title).c_str());
     std::printf("FORM_WIDTH=%d\n", settings.width);
     std::printf("FORM_HEIGHT=%d\n", settings.height);
     std::printf("ABOUT_TITLE=%s\n", Quoted(about.Settings().title).c_str());
+    std::printf("ABOUT_HANDOVER_MS=%d\n", vardelume::AboutWnd::kHandOverMs);
     std::printf("MESSAGE_TITLE=%s\n", Quoted(vardelume::DesktopIdentity().name).c_str());
     std::printf("declare -gA FORM_CONTROL=(\n");
     for (const auto& control : form.Controls()) {

@@ -2,12 +2,13 @@
 # Written by tests/harness/form_geometry.cpp from the program's own windows; do not edit:
 # the harness_form_geometry test fails when it is out of date and gives the command that
 # writes it again. The main window's title and content area, and each control's kind,
-# left, top, width and height, in layout units (96 per inch); the about window's and
-# the message boxes' titles.
+# left, top, width and height, in layout units (96 per inch); the about window's title
+# and hand-over period (ms), and the message boxes' title.
 FORM_TITLE="Random Number Generator"
 FORM_WIDTH=480
 FORM_HEIGHT=540
 ABOUT_TITLE="Untitled"
+ABOUT_HANDOVER_MS=4000
 MESSAGE_TITLE="Vardelume"
 declare -gA FORM_CONTROL=(
     [GroupBox1]="GroupBox 25 110 126 74"

@@ -63,21 +63,30 @@
 #                                  session_field_empty first where it may be empty)
 #   session_field_empty            whether the focused entry field is empty (a 0 typed at its
 #                                  end is all it then holds; the 0 is taken back)
+# Checks on the form (checks.sh, shared with the Wayland harness)
+#   expect_focused_text, expect_uniform_lines, expect_gaussian_lines, expect_handover, ...
 #   session_set_clipboard TEXT     puts TEXT on the clipboard
 #   session_clipboard              the clipboard's text as it stands
 # xdotool itself
 #   session_xdo COMMAND...         an input command (keys, clicks, focus), in order with the rest
 #   session_query COMMAND...       a question (search, getwindowname, ...); prints the answer
 #
-# The form's facts (FORM_TITLE, FORM_WIDTH, FORM_HEIGHT, ABOUT_TITLE, MESSAGE_TITLE,
-# FORM_CONTROL) come from form_geometry.sh, which the program's own windows generate. Run one session alone with its
-# script, for example:  bash tests/e2e/linux_e2e.sh build/linux/app/vardelume
+# The form's facts (FORM_TITLE, FORM_WIDTH, FORM_HEIGHT, ABOUT_TITLE, ABOUT_HANDOVER_MS,
+# MESSAGE_TITLE, FORM_CONTROL) come from form_geometry.sh, which the program's own windows
+# generate. Run one session alone with its script, for example:
+#   bash tests/e2e/linux_e2e.sh build/linux/app/vardelume
 # SESSION_LIMIT (seconds, default 60) bounds every wait; SESSION_XDO_TRACE=FILE logs each input
 # command with its time, to follow a failure.
 
 SESSION_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # shellcheck source=form.sh
 . "$SESSION_ROOT/tests/harness/form.sh"
+CHECK_FAIL=session_fail
+CHECK_PASS=session_pass
+CHECK_FIELD_TEXT=session_field_text
+CHECK_FIELD_EMPTY=session_field_empty
+# shellcheck source=checks.sh
+. "$SESSION_ROOT/tests/harness/checks.sh"
 # shellcheck source=require.sh
 . "$SESSION_ROOT/tests/harness/require.sh"
 # shellcheck source=../../scripts/xvfb.sh
@@ -282,8 +291,8 @@ _session_check_running() {
 # The about window is polled without pause from the program's start, and the main window after
 # it. SESSION_HANDOVER_MS is a lower bound of the time from the program's start to the main
 # window's appearance: to the last look that did not find the main window yet. The program's
-# four-second timer starts after it was launched, so this is at least 3800 (a coarse timer may
-# fire up to 5 % early) however late a loaded machine maps the about window.
+# hand-over timer starts after it was launched, so expect_handover holds it to the timer's
+# period however late a loaded machine maps the about window.
 session_handover() {
     local about_seen last_absent look deadline
     deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))

@@ -145,7 +145,7 @@ probe() {
     if [ "$kind" = uniform ]; then
         bad=$(printf '%s\n' "$text" | grep -v -x -E '[2-7]' | head -n 1 || true)
     else
-        bad=$(printf '%s\n' "$text" | grep -v -E '^[+-]([1-9][0-9]?)?\.[0-9]{6}$' | head -n 1 || true)
+        bad=$(printf '%s\n' "$text" | grep -v -E "$CHECK_GAUSSIAN_LINE" | head -n 1 || true)
     fi
     if [ -n "$bad" ]; then
         probe_error="$kind request listed \"$bad\""

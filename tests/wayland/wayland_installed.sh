@@ -28,8 +28,7 @@ wl_start_program /usr/bin
 wl_wait_view "$ABOUT_TITLE" 20 >/dev/null
 wl_wait_view "$FORM_TITLE" 20 >/dev/null
 handover=$(($(wl_now_ms) - started_at))
-[ "$handover" -ge 4000 ] ||
-    wl_fail "the main window showed $handover ms after the start, before the about window's 4 s"
+expect_handover "$handover"
 id=$(wl_view "$FORM_TITLE" | jq -r '.app_id')
 [ "$id" = "$kAppId" ] || wl_fail "the installed program's app id is \"$id\", not $kAppId"
 [ "$(wl_focused_title)" = "$FORM_TITLE" ] || wl_fail "the main window does not have the focus"
