@@ -26,7 +26,7 @@ class Windows : public ::testing::Test {
 TEST_F(Windows, ShownWindowIsActiveAndHeardOfIt) {
     TestWindow& w = Open<TestWindow>();
     EXPECT_FALSE(drive::IsOnScreen(w)) << "shown once the current event is over";
-    Settle();
+    ASSERT_TRUE(SettleInto([&] { return drive::IsOnScreen(w) && w.Active(); }));
     EXPECT_TRUE(drive::IsOnScreen(w));
     EXPECT_TRUE(w.Active());
     EXPECT_EQ(w.activations, 1);
@@ -34,7 +34,7 @@ TEST_F(Windows, ShownWindowIsActiveAndHeardOfIt) {
 
 TEST_F(Windows, HiddenWindowIsNotOnScreen) {
     TestWindow& w = Open<TestWindow>();
-    Settle();
+    ASSERT_TRUE(SettleInto([&] { return drive::IsOnScreen(w); }));
     w.Hide();
     EXPECT_FALSE(drive::IsOnScreen(w));
     w.Show();
@@ -44,13 +44,13 @@ TEST_F(Windows, HiddenWindowIsNotOnScreen) {
 // The window behind takes the activation once the active one is gone, and hears of it.
 TEST_F(Windows, HidingTheActiveWindowActivatesTheOneBehind) {
     TestWindow& behind = Open<TestWindow>();
-    Settle();
+    ASSERT_TRUE(SettleInto([&] { return drive::IsOnScreen(behind) && behind.Active(); }));
     SplashWindow& front = Open<SplashWindow>();
-    Settle();
+    ASSERT_TRUE(SettleInto([&] { return drive::IsOnScreen(front) && front.Active(); }));
     ASSERT_TRUE(front.Active());
     const int before = behind.activations;
     front.Hide();
-    Settle();
+    EXPECT_TRUE(SettleInto([&] { return behind.Active(); }));
     EXPECT_TRUE(behind.Active());
     EXPECT_EQ(behind.activations, before + 1);
 }
@@ -60,8 +60,8 @@ TEST_F(BackendTest, ComingBackActivatesAgainRestoresTheFocusAndTheUsersCloseIsTh
     w.count().SetFocus();
     const int before = w.activations;
     EXPECT_GE(before, 1);
-    drive::LeaveAndReturn(w);
-    EXPECT_TRUE(drive::WaitUntil([&] { return w.Active(); }, 2000));
+    ASSERT_TRUE(drive::LeaveAndReturn(w)) << "the window did not become active again";
+    EXPECT_TRUE(SettleInto([&] { return w.Active(); }));
     EXPECT_EQ(w.activations, before + 1);
     EXPECT_TRUE(w.count().HasFocus());
 
@@ -125,8 +125,7 @@ TEST_F(BackendTest, MessageBoxesShowExactlyTheirTextAndAreCollected) {
 TEST_F(BackendTest, MessageBoxReactivatesItsOwner) {
     const int before = window().activations;
     drive::CollectMessageBoxes([] { gui::ShowMessage("x"); });
-    drive::ProcessEvents(50);
-    EXPECT_TRUE(window().Active());
+    EXPECT_TRUE(SettleInto([&] { return window().Active(); }));
     EXPECT_GT(window().activations, before);
 }
 
@@ -152,8 +151,7 @@ TEST_F(BackendTest, WindowShownWhileItsMessageBoxIsOpenLeavesTheBoxActive) {
               std::vector<std::string>{"x"});
     ASSERT_TRUE(shownWhileBoxOpen);
     EXPECT_EQ(activationsUnderTheBox, 0);
-    drive::ProcessEvents(50);
-    EXPECT_TRUE(window().Active());
+    EXPECT_TRUE(drive::WaitUntil([&] { return window().Active(); }, 5000));
 }
 
 } // namespace

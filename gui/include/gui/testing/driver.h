@@ -50,7 +50,9 @@ std::vector<std::string> MenuTexts(Window& window);
 bool MenuItemEnabled(Window& window, std::string_view itemName);
 void CloseByUser(Window& window); // the close box, or the system's close command
 // Makes another (scratch) window active, then `window` again, as leaving and coming back does.
-void LeaveAndReturn(Window& window);
+// Gives whether both activations came within the generous limit (`window` is active at the end):
+// a caller that goes on without it tests nothing of what coming back does.
+[[nodiscard]] bool LeaveAndReturn(Window& window);
 
 // Runs the event loop for `ms` milliseconds.
 void ProcessEvents(int ms);
