@@ -32,7 +32,7 @@ class Win32TextArea final : public Win32TextControl, public DeferredUpdate {
     Win32TextArea(const Win32TextArea&) = delete;
     Win32TextArea& operator=(const Win32TextArea&) = delete;
 
-    std::string text() const override { return Narrow(view_.text()); }
+    std::string text() const override { return view_.textUtf8(); }
 
     void setText(std::string_view text) override {
         CancelFlush(*this);
