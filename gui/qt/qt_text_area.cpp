@@ -2,9 +2,7 @@
 // model's rule), no horizontal bar  [x] Tab moves the focus  [x] selection hidden while unfocused
 // [x] "\r\n" in and out, exact  [x] fast appends: each costs its own length, shown in one piece
 // at the next event pass  [x] the model's rules for following new text
-#include "gui/line_breaks.h"
 #include "qt_controls.h"
-#include "qt_text.h"
 #include "qt_text_view.h"
 #include "qt_window.h"
 
@@ -12,13 +10,6 @@
 #include <QTimer>
 
 namespace gui::qt {
-
-namespace {
-std::u16string Utf16FromUtf8(std::string_view utf8) {
-    const QString text = ToQString(utf8);
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-} // namespace
 
 QtTextArea::QtTextArea(QtWindow& window, Control& owner, const ControlSettings& settings)
     : QtControl(window, owner, new QtTextView(window.parentFor(settings)), settings),
@@ -54,7 +45,7 @@ std::size_t QtTextArea::insertionPoint() const {
 
 void QtTextArea::setText(std::string_view text) {
     showTimer_->stop();
-    view_->model().setText(Utf16FromUtf8(ToControlLines(text, "\r\n")));
+    view_->model().setTextUtf8(text);
     view_->textReplaced();
 }
 
@@ -63,8 +54,7 @@ void QtTextArea::setText(std::string_view text) {
 void QtTextArea::appendText(std::string_view text) {
     if (text.empty())
         return;
-    TextModel& model = view_->model();
-    model.append(Utf16FromUtf8(ToControlLines(text, "\r\n", model.lastChar() == u'\r')));
+    view_->model().appendUtf8(text);
     if (!showTimer_->isActive())
         showTimer_->start();
 }

@@ -129,7 +129,7 @@ void QtTextView::replaceByUser(std::u16string_view with, TextModel::Undo undo) {
 std::optional<std::u16string> QtTextView::textBeforeEdit() const {
     if (!QAccessible::isActive())
         return std::nullopt;
-    return model_.text();
+    return std::u16string(model_.text());
 }
 
 void QtTextView::afterEdit(const std::optional<std::u16string>& before) {

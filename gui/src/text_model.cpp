@@ -9,7 +9,9 @@
 
 namespace gui {
 
-TextModel::TextModel() : starts_{0} {}
+TextModel::TextModel() {
+    starts_.push_back(0);
+}
 
 std::size_t TextModel::lineEnd(std::size_t line) const {
     if (line + 1 >= starts_.size())
@@ -27,11 +29,11 @@ std::size_t TextModel::lineOf(std::size_t pos) const {
 
 std::u16string_view TextModel::lineText(std::size_t line) const {
     const std::size_t start = starts_[line];
-    return std::u16string_view(text_).substr(start, lineEnd(line) - start);
+    return text().substr(start, lineEnd(line) - start);
 }
 
 std::u16string_view TextModel::selectedText() const {
-    return std::u16string_view(text_).substr(selStart(), selEnd() - selStart());
+    return text().substr(selStart(), selEnd() - selStart());
 }
 
 void TextModel::select(std::size_t anchor, std::size_t caret) {
@@ -40,15 +42,16 @@ void TextModel::select(std::size_t anchor, std::size_t caret) {
 }
 
 void TextModel::setText(std::u16string_view text) {
-    text_.assign(text);
-    starts_.assign(1, 0);
+    text_.assign(text.data(), text.size());
+    starts_.release();
+    starts_.push_back(0);
     for (std::size_t pos = 1; pos <= text_.size(); ++pos) {
         if (startsLineAt(pos))
             starts_.push_back(static_cast<Position>(pos));
     }
     anchor_ = caret_ = 0;
     undoable_ = false;
-    appended_.clear();
+    appended_ = {};
     topLine_ = 0;
 }
 
@@ -66,19 +69,24 @@ bool TextModel::startsLineAt(std::size_t pos) const {
 // before `from` stay, those after `to` move by the change in length, and only the new text's
 // own positions are looked at.
 void TextModel::replace(std::size_t from, std::size_t to, std::u16string_view with) {
-    text_.replace(from, to - from, with);
-    const auto first = std::lower_bound(starts_.begin() + 1, starts_.end(), from);
-    const auto last = std::upper_bound(first, starts_.end(), to);
+    text_.replace(from, to - from, with.data(), with.size());
+    Position* first = std::lower_bound(starts_.begin() + 1, starts_.end(), from);
+    Position* last = std::upper_bound(first, starts_.end(), to);
+    const auto firstIndex = static_cast<std::size_t>(first - starts_.begin());
+    const auto lastIndex = static_cast<std::size_t>(last - starts_.begin());
     const auto removed = to - from;
-    for (auto it = last; it != starts_.end(); ++it)
-        *it = static_cast<Position>(*it - removed + with.size());
-    std::vector<Position> fresh;
-    for (std::size_t pos = std::max<std::size_t>(from, 1); pos <= from + with.size(); ++pos) {
+    for (std::size_t i = lastIndex; i < starts_.size(); ++i)
+        starts_[i] = static_cast<Position>(starts_[i] - removed + with.size());
+    const std::size_t low = std::max<std::size_t>(from, 1);
+    const std::size_t high = from + with.size();
+    std::size_t fresh = 0;
+    for (std::size_t pos = low; pos <= high; ++pos)
+        fresh += startsLineAt(pos) ? 1U : 0U;
+    Position* slot = starts_.splice(firstIndex, lastIndex - firstIndex, fresh);
+    for (std::size_t pos = low; pos <= high; ++pos) {
         if (startsLineAt(pos))
-            fresh.push_back(static_cast<Position>(pos));
+            *slot++ = static_cast<Position>(pos);
     }
-    const auto at = starts_.erase(first, last);
-    starts_.insert(at, fresh.begin(), fresh.end());
 }
 
 void TextModel::remember(std::size_t at, std::size_t to, std::u16string_view with, Undo undo) {
@@ -86,7 +94,7 @@ void TextModel::remember(std::size_t at, std::size_t to, std::u16string_view wit
         undoable_ = false;
         return;
     }
-    const std::u16string_view removed = std::u16string_view(text_).substr(at, to - at);
+    const std::u16string_view removed = text().substr(at, to - at);
     if (undoable_ && undo == lastUndo_) {
         if (undo == Undo::Typing && at == to && at == undoAt_ + undoLength_) {
             undoLength_ += with.size();
@@ -142,7 +150,7 @@ bool TextModel::deleteForward() {
 bool TextModel::undo() {
     if (!undoable_)
         return false;
-    std::u16string inserted = text_.substr(undoAt_, undoLength_);
+    std::u16string inserted(text().substr(undoAt_, undoLength_));
     replace(undoAt_, undoAt_ + undoLength_, undoRemoved_);
     undoLength_ = undoRemoved_.size();
     undoRemoved_ = std::move(inserted);

@@ -5,8 +5,6 @@
 // [x] selection hidden when unfocused  [x] a caret at the end follows appends, any other caret
 // and the scroll position stay
 
-#include "gui/line_breaks.h"
-
 #include "win32_message_loop.h"
 #include "win32_text_control.h"
 #include "win32_text_view.h"
@@ -36,13 +34,13 @@ class Win32TextArea final : public Win32TextControl, public DeferredUpdate {
 
     void setText(std::string_view text) override {
         CancelFlush(*this);
-        view_.setText(Widen(ToControlLines(text, "\r\n")));
+        view_.setTextUtf8(text);
     }
 
     void appendText(std::string_view text) override {
         if (text.empty())
             return;
-        view_.append(Widen(ToControlLines(text, "\r\n", view_.lastChar() == L'\r')));
+        view_.appendUtf8(text);
         ScheduleFlush(*this);
     }
 

@@ -45,11 +45,11 @@ class TextView {
 
     // The whole text, appended text not yet shown included, in UTF-8.
     std::string textUtf8() const { return model_.wholeTextUtf8(); }
-    wchar_t lastChar() const;
     // Replaces the whole text at once: the caret at the start, the first line on top.
     void setText(std::wstring_view text);
-    // Kept aside until showAppended; costs the appended length alone.
-    void append(std::wstring_view text);
+    void setTextUtf8(std::string_view text);
+    // The program's text, kept aside until showAppended; costs the appended length alone.
+    void appendUtf8(std::string_view text) { model_.appendUtf8(text); }
     void showAppended();
     // How much of the text is on screen (the rest is still appended, not shown).
     size_t shownLength() const { return model_.size(); }
@@ -65,6 +65,7 @@ class TextView {
     void onSetSel(WPARAM start, LPARAM end);
     void replaceByUser(std::wstring_view with, TextModel::Undo undo);
     void afterChange();
+    void afterNewText();
     void notify(WORD code) const;
     bool readOnly() const;
     void onFont(HFONT font, bool redraw);

@@ -6,19 +6,20 @@
 
 namespace gui::win32 {
 
-wchar_t TextView::lastChar() const {
-    return static_cast<wchar_t>(model_.lastChar());
-}
-
 void TextView::setText(std::wstring_view text) {
     model_.setText(AsUtf16(text));
+    afterNewText();
+}
+
+void TextView::setTextUtf8(std::string_view text) {
+    model_.setTextUtf8(text);
+    afterNewText();
+}
+
+void TextView::afterNewText() {
     xOffset_ = 0;
     goalX_ = -1;
     afterChange();
-}
-
-void TextView::append(std::wstring_view text) {
-    model_.append(AsUtf16(text));
 }
 
 // The lines on screen stay unless the caret follows the text down (the model moves it then).

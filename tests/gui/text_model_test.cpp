@@ -263,7 +263,7 @@ TEST(TextModel, UndoIsForgotten) {
         ASSERT_TRUE(m.canUndo());
         row.forget(m);
         EXPECT_FALSE(m.canUndo());
-        const std::u16string before = m.text();
+        const std::u16string before(m.text());
         EXPECT_FALSE(m.undo());
         EXPECT_EQ(m.text(), before);
     }
@@ -466,6 +466,49 @@ TEST(TextModel, WholeTextInUtf8) {
         EXPECT_EQ(m.wholeTextUtf8(), row.utf8);
         m.showAppended();
         EXPECT_EQ(m.wholeTextUtf8(), row.utf8OnceShown);
+    }
+}
+
+// The layer's UTF-8 goes straight into the model, its line breaks as the program writes them;
+// the same whether the view shows each append at once or all of them at the end.
+TEST(TextModel, AppendsFromUtf8) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> appends;
+        std::u16string text;
+    };
+    const Row rows[] = {
+        {"lines", {"1\r\n", "22\r\n", "-3\r\n"}, u"1\r\n22\r\n-3\r\n"},
+        {"break split across appends", {"7\r", "\n8\r", "\n"}, u"7\r\n8\r\n"},
+        {"lone line feeds", {"a\nb\n", "\n"}, u"a\r\nb\r\n\r\n"},
+        {"lone carriage return stays", {"a\rb"}, u"a\rb"},
+        {"two to four bytes",
+         {"\xc3\xa9 \xe2\x89\xa5 ", "\xf0\x9f\x98\x80"},
+         u"\u00e9 \u2265 \xD83D\xDE00"},
+        {"invalid bytes",
+         {"a\xff", "\xe2\x89", "\xc0\x80", "\xed\xa0\x80"},
+         u"a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const bool showEach : {false, true}) {
+            TextModel m;
+            for (const std::string& a : row.appends) {
+                m.appendUtf8(a);
+                if (showEach)
+                    m.showAppended();
+            }
+            m.showAppended();
+            EXPECT_EQ(m.text(), row.text) << (showEach ? "shown after each" : "shown at the end");
+            ExpectSameIndexAsFreshModel(m);
+        }
+        TextModel whole;
+        std::string joined;
+        for (const std::string& a : row.appends)
+            joined += a;
+        whole.setTextUtf8(joined);
+        EXPECT_EQ(whole.text(), row.text);
+        EXPECT_EQ(whole.caret(), 0u);
     }
 }
 

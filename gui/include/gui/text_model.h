@@ -8,6 +8,8 @@
 // Text is UTF-16, the unit both toolkits count positions in (their selections, caret offsets and
 // accessibility interfaces), so a position needs no conversion on its way in or out.
 
+#include "gui/growing_buffer.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,7 +28,7 @@ class TextModel {
     TextModel();
 
     // The text on screen; appended text not yet shown follows it (wholeText).
-    const std::u16string& text() const { return text_; }
+    std::u16string_view text() const { return {text_.data(), text_.size()}; }
     std::size_t size() const { return text_.size(); }
 
     std::size_t lineCount() const { return starts_.size(); }
@@ -86,6 +88,11 @@ class TextModel {
     // caret at the end with nothing selected follows it down; any other caret, the selection
     // and the lines on screen stay.
     void append(std::u16string_view text) { appended_ += text; }
+    // The layer's text (UTF-8; "\r\n", and a lone "\n" that becomes one, or a lone "\r")
+    // straight into the model, without a copy on the way: a "\n" right after a "\r" completes
+    // that break, also across two appends.
+    void appendUtf8(std::string_view utf8);
+    void setTextUtf8(std::string_view utf8);
     bool hasAppended() const { return !appended_.empty(); }
     std::size_t wholeSize() const { return text_.size() + appended_.size(); }
     std::u16string wholeText() const;
@@ -101,12 +108,12 @@ class TextModel {
     bool startsLineAt(std::size_t pos) const;
     void remember(std::size_t at, std::size_t to, std::u16string_view with, Undo undo);
 
-    std::u16string text_;
+    GrowingBuffer<char16_t> text_;
     // Where each line begins; starts_[0] == 0. Positions fit 32 bits, as both toolkits' own
     // interfaces (selections, accessibility) count them, and a long list's index takes half the
     // memory.
     using Position = std::uint32_t;
-    std::vector<Position> starts_;
+    GrowingBuffer<Position> starts_;
     std::size_t anchor_ = 0;
     std::size_t caret_ = 0;
 
