@@ -3,6 +3,8 @@
 # Usage: scripts/install-deps.sh [build|test|shots]
 #   test adds the tools the test run needs, shots those of scripts/screenshots.sh
 set -euo pipefail
+# shellcheck source=apt.sh
+. "$(dirname "${BASH_SOURCE[0]}")/apt.sh"
 
 build_packages=(
     cmake ninja-build g++ clang-19 libclang-rt-19-dev python3 strace
@@ -44,5 +46,5 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+vardelume_apt_get update -qq
+vardelume_apt_get install -y -qq --no-install-recommends "${missing[@]}"

@@ -16,11 +16,6 @@ expect_focused_text() {
     session_pass "$what holds \"$want\""
 }
 
-output_text() {
-    session_click RandomFld
-    session_copy "ctrl+a ctrl+c"
-}
-
 # Uniform lines: LOW HIGH COUNT TEXT. Every line a whole number within the bounds, the count
 # exact, and not one value repeated throughout (a stuck source).
 check_uniform() {
@@ -71,14 +66,14 @@ expect_focused_text "the count field" 1
 session_type 25
 expect_focused_text "the count field" 25
 session_click CalcBtn
-check_uniform 3 9 25 "$(output_text)"
+check_uniform 3 9 25 "$(session_read_output 25)"
 
 # A Gaussian request: the radio button empties the form and leaves the focus in the count field.
 session_click GBtn
 expect_focused_text "the count field after choosing Gaussian" 1
 session_type 40
 session_click CalcBtn
-check_gaussian 40 "$(output_text)"
+check_gaussian 40 "$(session_read_output 40)"
 
 # Clear empties the output: what is typed into the area afterwards is all it holds.
 session_click ClearBtn

@@ -62,9 +62,12 @@ expect_focused_text() {
     wl_pass "$what holds \"$want\""
 }
 
+# The app id of the window titled TITLE, in VIEWS (one look at the windows) when given: a window
+# that shows for a while only is asked about in the look that found it.
 expect_app_id() {
-    local title=$1 id
-    id=$(wl_view "$title" | jq -r '.app_id')
+    local title=$1 views=${2:-} id
+    [ -n "$views" ] || views=$(wl_views)
+    id=$(jq -r --arg title "$title" 'select(.name == $title) | .app_id' <<<"$views" | sed -n 1p)
     [ "$id" = "$kAppId" ] || wl_fail "the window \"$title\" has the app id \"$id\", not $kAppId"
 }
 
@@ -83,10 +86,17 @@ expect_focus_on() {
 # cannot show sooner than 4 s after the start; how much later depends on the machine's load.
 started_at=$(wl_now_ms)
 wl_start_program "$work/app"
-wl_wait_view "$ABOUT_TITLE" 20 >/dev/null
+# Both questions are asked of one look at the windows: asked of two, the hand-over could fall
+# between them on a loaded machine.
+deadline=$(($(wl_now_ms) + 20000))
+until views=$(wl_views) && grep -qF "\"name\":\"$ABOUT_TITLE\"" <<<"$views"; do
+    kill -0 "$WL_PROGRAM_PID" 2>/dev/null || wl_fail "the program ended before its about window showed"
+    [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "no window \"$ABOUT_TITLE\" within 20 s"
+    sleep 0.05
+done
 about_at=$(wl_now_ms)
-[ -z "$(wl_view "$FORM_TITLE")" ] || wl_fail "the main window shows together with the about window"
-expect_app_id "$ABOUT_TITLE"
+! grep -qF "\"name\":\"$FORM_TITLE\"" <<<"$views" || wl_fail "the main window shows together with the about window"
+expect_app_id "$ABOUT_TITLE" "$views"
 wl_pass "the about window shows first, app id $kAppId"
 
 wl_wait_view "$FORM_TITLE" 20 >/dev/null
@@ -200,10 +210,12 @@ wl_scale 1
 wl_x11_display
 wl_x11_watch_bells
 wl_start_program "$work/app" --x11
-wl_wait_view "$ABOUT_TITLE" 20 >/dev/null
-window=$(wl_x11_window "$ABOUT_TITLE")
-[ -n "$window" ] || wl_fail "the about window is not an X11 window under --x11"
-wl_view "$ABOUT_TITLE" | jq -c '{name, shell, window_properties}' | sed 's/^/     sway: /'
+# Asked of the main window, which stays: the about window's four seconds may have run out between
+# two questions on a loaded machine. Every window gets its class and icon from the same code.
+wl_wait_view "$FORM_TITLE" 20 >/dev/null
+window=$(wl_x11_window "$FORM_TITLE")
+[ -n "$window" ] || wl_fail "the main window is not an X11 window under --x11"
+wl_view "$FORM_TITLE" | jq -c '{name, shell, window_properties}' | sed 's/^/     sway: /'
 properties=$(wl_run xprop -len 1000000 -id "$window" WM_CLASS _NET_WM_ICON | grep -v $'^\t')
 echo "$properties" | sed 's/^/     /'
 grep -qx 'WM_CLASS(STRING) = "vardelume", "Vardelume"' <<<"$properties" ||
@@ -213,7 +225,6 @@ sizes=$(wl_run xprop -len 1000000 -id "$window" _NET_WM_ICON |
 [ "$sizes" = "Icon (64 x 64) Icon (128 x 128) " ] ||
     wl_fail "the X11 window icon has the sizes \"$sizes\", not the shipped picture's 64 and 128"
 wl_pass "X11: WM_CLASS \"vardelume\", \"Vardelume\" and the shipped icon picture at 64 and 128"
-wl_wait_view "$FORM_TITLE" 20 >/dev/null
 expect_focus_on "$FORM_TITLE"
 mark=$(wl_record_mark)
 wl_keys a

@@ -100,6 +100,11 @@ void SetTimerDivisor(int divisor);
 // in the order they come due, as the event loop would run it.
 void HoldTimers(bool held);
 void RunTimersFor(int ms);
+// Runs `step` at each yield point of a long run, after the event loop has run there, as a user's
+// action handled at that point would run; every yield point pumps while a step is set (test
+// seam: what a test does mid-run then does not hang on how fast the machine is or on the
+// toolkit's shortest timer). A step may set another or none; nullptr takes it away.
+void AtEachYieldPoint(std::function<void()> step);
 // Forgets a pending quit and exit code so that the next test starts afresh.
 void ResetQuitState();
 int ExitCodeRequested();
