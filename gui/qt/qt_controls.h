@@ -11,12 +11,13 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QTimer;
 class QPushButton;
 class QRadioButton;
 
 namespace gui::qt {
+
+class QtTextView;
 
 //--- PushButton
 class QtPushButton final : public QtControl {
@@ -73,27 +74,15 @@ class QtTextArea final : public QtControl {
     std::size_t insertionPoint() const override;
     TextState textState() const override;
     void editCommand(EditCommand command) override;
-    // Brings the widget wholly up to date with the appended text.
+    // Shows the appended text that waits, in one piece.
     void flush();
-    // Hands the widget whole lines of the appended text for a frame's share of time at most.
-    void flushStep();
-    // Flushes every text area that has appended text waiting.
-    static void FlushAll();
 
   protected:
     bool filter(QObject* watched, QEvent& event) override;
 
   private:
-    void insertUpTo(std::size_t end);
-    std::size_t pendingSize() const { return pending_.size() - pendingStart_; }
-    void schedule();
-
-    QPlainTextEdit* edit_;
-    // Appended text not yet in the widget, with "\r\n" breaks: pending_ from pendingStart_ on
-    // (what was handed over is dropped only once all of it was, so each step costs its own size).
-    std::string pending_;
-    std::size_t pendingStart_ = 0;
-    std::unique_ptr<QTimer> stepTimer_;
+    QtTextView* view_;
+    std::unique_ptr<QTimer> showTimer_;
 };
 
 //--- Label

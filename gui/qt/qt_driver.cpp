@@ -6,17 +6,16 @@
 #include "qt_backend.h"
 #include "qt_driver_access.h"
 #include "qt_text.h"
+#include "qt_text_view.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTextDocument>
 #include <QWindow>
 
 #include <memory>
@@ -184,7 +183,7 @@ void SetReadOnly(Control& control, bool readOnly) {
     QWidget* widget = WidgetOf(control);
     if (auto* field = qobject_cast<QLineEdit*>(widget))
         field->setReadOnly(readOnly);
-    else if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
+    else if (auto* area = dynamic_cast<qt::QtTextView*>(widget))
         area->setReadOnly(readOnly);
 }
 
@@ -202,8 +201,8 @@ int MaxLength(Control& control) {
 
 std::size_t ShownLength(Control& control) {
     QWidget* widget = WidgetOf(control);
-    if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
-        return static_cast<std::size_t>(area->document()->characterCount() - 1);
+    if (auto* area = dynamic_cast<qt::QtTextView*>(widget))
+        return area->model().size();
     if (auto* field = qobject_cast<QLineEdit*>(widget))
         return static_cast<std::size_t>(field->text().size());
     return 0;
@@ -212,9 +211,9 @@ std::size_t ShownLength(Control& control) {
 std::pair<std::size_t, std::size_t> Selection(Control& control) {
     QWidget* widget = WidgetOf(control);
     qsizetype start = 0, end = 0;
-    if (auto* area = qobject_cast<QPlainTextEdit*>(widget)) {
-        start = area->textCursor().selectionStart();
-        end = area->textCursor().selectionEnd();
+    if (auto* area = dynamic_cast<qt::QtTextView*>(widget)) {
+        start = static_cast<qsizetype>(area->model().selStart());
+        end = static_cast<qsizetype>(area->model().selEnd());
     } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
         start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
         end = field->hasSelectedText() ? field->selectionEnd() : start;

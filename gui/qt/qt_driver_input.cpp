@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>

@@ -4,12 +4,11 @@
 #include "qt_backend.h"
 
 #include "qt_controls.h"
+#include "qt_text_view.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextCursor>
 
 namespace gui::qt {
 
@@ -47,33 +46,30 @@ void QtTextField::editCommand(EditCommand command) {
 }
 
 TextState QtTextArea::textState() const {
-    return {.readOnly = edit_->isReadOnly(),
-            .selection = edit_->textCursor().hasSelection(),
-            .undoAvailable = edit_->document()->isUndoAvailable()};
+    return {.readOnly = view_->isReadOnly(),
+            .selection = view_->model().hasSelection(),
+            .undoAvailable = view_->model().canUndo()};
 }
 
 // The command works on the whole text, appends still waiting included.
 void QtTextArea::editCommand(EditCommand command) {
-    FlushAll();
+    flush();
     switch (command) {
     case EditCommand::Undo:
-        edit_->undo();
+        view_->undo();
         break;
     case EditCommand::Cut:
-        edit_->cut();
+        view_->cut();
         break;
     case EditCommand::Copy:
-        edit_->copy();
+        view_->copy();
         break;
     case EditCommand::Paste:
-        edit_->paste();
+        view_->paste();
         break;
-    case EditCommand::Clear: {
-        QTextCursor cursor = edit_->textCursor();
-        cursor.removeSelectedText();
-        edit_->setTextCursor(cursor);
+    case EditCommand::Clear:
+        view_->clear();
         break;
-    }
     case EditCommand::None:
         break;
     }

@@ -5,8 +5,6 @@
 // [x] selection hidden when unfocused  [x] a caret at the end follows appends, any other caret
 // and the scroll position stay
 
-#include "gui/line_breaks.h"
-
 #include "win32_message_loop.h"
 #include "win32_text_control.h"
 #include "win32_text_view.h"
@@ -32,17 +30,17 @@ class Win32TextArea final : public Win32TextControl, public DeferredUpdate {
     Win32TextArea(const Win32TextArea&) = delete;
     Win32TextArea& operator=(const Win32TextArea&) = delete;
 
-    std::string text() const override { return Narrow(view_.text()); }
+    std::string text() const override { return view_.textUtf8(); }
 
     void setText(std::string_view text) override {
         CancelFlush(*this);
-        view_.setText(Widen(ToControlLines(text, "\r\n")));
+        view_.setTextUtf8(text);
     }
 
     void appendText(std::string_view text) override {
         if (text.empty())
             return;
-        view_.append(Widen(ToControlLines(text, "\r\n", view_.lastChar() == L'\r')));
+        view_.appendUtf8(text);
         ScheduleFlush(*this);
     }
 

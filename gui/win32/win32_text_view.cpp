@@ -12,7 +12,7 @@
 namespace gui::win32 {
 
 namespace {
-constexpr const wchar_t* kClassName = L"VardelumeTextView";
+constexpr const wchar_t* kTextViewClassName = L"VardelumeTextView";
 
 // Whatever the user does with the view, or reads from it, sees the appended text first.
 bool ShowsAppendedFirst(UINT msg) {
@@ -51,11 +51,11 @@ const wchar_t* TextViewClass() {
         wc.lpfnWndProc = &WindowProcOf<TextView>::Proc;
         wc.hInstance = Instance();
         wc.hCursor = ::LoadCursorW(nullptr, IDC_IBEAM);
-        wc.lpszClassName = kClassName;
+        wc.lpszClassName = kTextViewClassName;
         return ::RegisterClassExW(&wc) != 0;
     }();
     (void)registered;
-    return kClassName;
+    return kTextViewClassName;
 }
 
 // The owner lets the view go before its window: messages still on their way find no view.
@@ -65,19 +65,20 @@ TextView::~TextView() {
 
 const TextView* TextView::FromHwnd(HWND hwnd) {
     wchar_t name[32] = {};
-    if (!hwnd || !::GetClassNameW(hwnd, name, 32) || ::lstrcmpW(name, kClassName) != 0)
+    if (!hwnd || !::GetClassNameW(hwnd, name, 32) || ::lstrcmpW(name, kTextViewClassName) != 0)
         return nullptr;
     return reinterpret_cast<const TextView*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
 LRESULT TextView::handle(UINT msg, WPARAM wp, LPARAM lp) {
-    if (!appended_.empty() && ShowsAppendedFirst(msg))
+    if (model_.hasAppended() && ShowsAppendedFirst(msg))
         showAppended();
     switch (msg) {
     case WM_CREATE: {
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lp);
-        model_.setText(create->lpszName ? create->lpszName : L"");
+        model_.setText(AsUtf16(create->lpszName ? create->lpszName : L""));
         measureFont();
+        fitPage();
         updateScrollBar();
         return 0;
     }
@@ -121,7 +122,7 @@ LRESULT TextView::handle(UINT msg, WPARAM wp, LPARAM lp) {
     case EM_GETLINECOUNT:
         return static_cast<LRESULT>(model_.lineCount());
     case EM_GETFIRSTVISIBLELINE:
-        return static_cast<LRESULT>(topLine_);
+        return static_cast<LRESULT>(model_.topLine());
     case EM_LINEFROMCHAR: {
         const DWORD pos = Low32(wp);
         return static_cast<LRESULT>(model_.lineOf(
@@ -219,7 +220,7 @@ LRESULT TextView::onGetText(size_t capacity, wchar_t* buffer) const {
     if (capacity == 0 || !buffer)
         return 0;
     const size_t n = std::min(capacity - 1, model_.size());
-    std::copy_n(model_.text().data(), n, buffer);
+    std::copy_n(AsWide(model_.text()).data(), n, buffer);
     buffer[n] = L'\0';
     return static_cast<LRESULT>(n);
 }
@@ -251,10 +252,10 @@ void TextView::onSetSel(WPARAM start, LPARAM end) {
 }
 
 // What the user types or pastes; nothing in a read-only view.
-void TextView::replaceByUser(std::wstring_view with, TextViewModel::Undo undo) {
+void TextView::replaceByUser(std::wstring_view with, TextModel::Undo undo) {
     if (readOnly() || (with.empty() && !model_.hasSelection()))
         return;
-    model_.replaceSelection(with, undo);
+    model_.replaceSelection(AsUtf16(with), undo);
     goalX_ = -1;
     afterChange();
 }
@@ -262,8 +263,6 @@ void TextView::replaceByUser(std::wstring_view with, TextViewModel::Undo undo) {
 // After every change of the text: the lines on screen, the scroll bar, the caret, and the
 // parent hears of it.
 void TextView::afterChange() {
-    if (topLine_ > maxTopLine())
-        topLine_ = maxTopLine();
     scrollCaretIntoView();
     updateScrollBar();
     placeCaret();
@@ -284,8 +283,7 @@ bool TextView::readOnly() const {
 void TextView::onFont(HFONT font, bool redraw) {
     font_ = font;
     measureFont();
-    if (topLine_ > maxTopLine())
-        topLine_ = maxTopLine();
+    fitPage();
     updateScrollBar();
     if (focused_) {
         ::DestroyCaret();

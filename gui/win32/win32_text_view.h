@@ -1,12 +1,23 @@
 #pragma once
 
+#include "gui/text_model.h"
+
 #include "win32_api.h"
-#include "win32_text_view_model.h"
 #include "win32_window_proc.h"
 
 #include <string>
+#include <string_view>
 
 namespace gui::win32 {
+
+// The model's UTF-16 and the system's wide text are the same code units.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+inline std::wstring_view AsWide(std::u16string_view text) {
+    return {reinterpret_cast<const wchar_t*>(text.data()), text.size()};
+}
+inline std::u16string_view AsUtf16(std::wstring_view text) {
+    return {reinterpret_cast<const char16_t*>(text.data()), text.size()};
+}
 
 // The window class of the text view, registered on first use: a multi-line text window whose
 // cost for appended text is the length of that text alone. Its owner (the text area) talks to
@@ -32,13 +43,13 @@ class TextView {
     // The view of a TextViewClass() window; null for any other window.
     static const TextView* FromHwnd(HWND hwnd);
 
-    // The whole text, appended text not yet shown included.
-    std::wstring text() const;
-    wchar_t lastChar() const;
+    // The whole text, appended text not yet shown included, in UTF-8.
+    std::string textUtf8() const { return model_.wholeTextUtf8(); }
     // Replaces the whole text at once: the caret at the start, the first line on top.
     void setText(std::wstring_view text);
-    // Kept aside until showAppended; costs the appended length alone.
-    void append(std::wstring_view text);
+    void setTextUtf8(std::string_view text);
+    // The program's text, kept aside until showAppended; costs the appended length alone.
+    void appendUtf8(std::string_view text) { model_.appendUtf8(text); }
     void showAppended();
     // How much of the text is on screen (the rest is still appended, not shown).
     size_t shownLength() const { return model_.size(); }
@@ -52,8 +63,9 @@ class TextView {
     LRESULT onGetText(size_t capacity, wchar_t* buffer) const;
     LRESULT onGetSel(DWORD* start, DWORD* end) const;
     void onSetSel(WPARAM start, LPARAM end);
-    void replaceByUser(std::wstring_view with, TextViewModel::Undo undo);
+    void replaceByUser(std::wstring_view with, TextModel::Undo undo);
     void afterChange();
+    void afterNewText();
     void notify(WORD code) const;
     bool readOnly() const;
     void onFont(HFONT font, bool redraw);
@@ -68,8 +80,9 @@ class TextView {
 
     // Layout, scrolling and painting (win32_text_view_paint.cpp).
     void measureFont();
-    int visibleLines() const;
-    size_t maxTopLine() const;
+    // The rows the model scrolls by, as many as fit the text rectangle.
+    void fitPage();
+    int visibleLines() const { return static_cast<int>(model_.pageLines()); }
     void scrollTo(size_t topLine);
     void scrollCaretIntoView();
     void updateScrollBar();
@@ -102,13 +115,11 @@ class TextView {
     static constexpr int kTabStopChars = 8;
 
     HWND hwnd_ = nullptr;
-    TextViewModel model_;
-    std::wstring appended_; // appended after the model's text, not yet shown
+    TextModel model_; // the text, its lines, the selection and the line on top
     HFONT font_ = nullptr;
     int lineHeight_ = 16;
     int margin_ = 2;
     int averageWidth_ = 7;
-    size_t topLine_ = 0;
     int xOffset_ = 0; // how far the text is scrolled to the left, in pixels
     int goalX_ = -1;  // the x that Up and Down keep to, -1 when none
     bool focused_ = false;

@@ -29,7 +29,7 @@ std::wstring WithLineBreaks(std::wstring_view text) {
 
 void TextView::copy() const {
     if (model_.hasSelection())
-        WriteClipboardText(hwnd_, model_.selectedText());
+        WriteClipboardText(hwnd_, AsWide(model_.selectedText()));
 }
 
 void TextView::cut() {
@@ -42,12 +42,12 @@ void TextView::paste() {
         return;
     const std::wstring text = WithLineBreaks(ReadClipboardText(hwnd_));
     if (!text.empty())
-        replaceByUser(text, TextViewModel::Undo::Separate);
+        replaceByUser(text, TextModel::Undo::Separate);
 }
 
 void TextView::clear() {
     if (!readOnly() && model_.hasSelection())
-        replaceByUser({}, TextViewModel::Undo::Separate);
+        replaceByUser({}, TextModel::Undo::Separate);
 }
 
 } // namespace gui::win32

@@ -64,9 +64,9 @@ LRESULT TextView::onKeyDown(WPARAM vk) {
         const size_t last = model_.lineCount() - 1;
         const size_t target = up ? (line > step ? line - step : 0) : std::min(last, line + step);
         if (vk == VK_PRIOR)
-            scrollTo(topLine_ > step ? topLine_ - step : 0);
+            scrollTo(model_.topLine() > step ? model_.topLine() - step : 0);
         else if (vk == VK_NEXT)
-            scrollTo(topLine_ + step);
+            scrollTo(model_.topLine() + step);
         moveCaret(posInLineAt(target, goalX_ - xOffset_), shift, true);
         return 0;
     }
@@ -123,14 +123,14 @@ LRESULT TextView::onChar(wchar_t ch) {
         }
         return 0;
     case L'\r':
-        replaceByUser(L"\r\n", TextViewModel::Undo::Typing);
+        replaceByUser(L"\r\n", TextModel::Undo::Typing);
         return 0;
     default:
         break;
     }
     if (ch < 0x20 || ch == 0x7F)
         return 0;
-    replaceByUser(std::wstring_view(&ch, 1), TextViewModel::Undo::Typing);
+    replaceByUser(std::wstring_view(&ch, 1), TextModel::Undo::Typing);
     return 0;
 }
 
@@ -191,7 +191,7 @@ void TextView::onContextMenu(POINT screen) {
         ::SetFocus(hwnd_);
     if (screen.x == -1 && screen.y == -1) { // from the keyboard: at the caret
         const size_t line = model_.lineOf(model_.caret());
-        const long row = static_cast<long>(line) - static_cast<long>(topLine_);
+        const long row = static_cast<long>(line) - static_cast<long>(model_.topLine());
         screen = {xOf(model_.caret()),
                   textRect().top +
                       std::clamp(row, 0L, static_cast<long>(visibleLines())) * lineHeight_ +
@@ -203,7 +203,6 @@ void TextView::onContextMenu(POINT screen) {
         return;
     const bool editable = !readOnly();
     const bool selection = model_.hasSelection();
-    const bool everything = model_.selStart() == 0 && model_.selEnd() == model_.size();
     // The edit control's own menu; each item is the message that does its work. No text: a
     // separator.
     struct Item {
@@ -220,7 +219,7 @@ void TextView::onContextMenu(POINT screen) {
         {L"&Paste", editable && ::IsClipboardFormatAvailable(CF_UNICODETEXT), WM_PASTE, 0},
         {L"&Delete", editable && selection, WM_CLEAR, 0},
         {nullptr, false, 0, 0},
-        {L"Select &All", model_.size() > 0 && !everything, EM_SETSEL, -1},
+        {L"Select &All", model_.size() > 0 && !model_.selectsAll(), EM_SETSEL, -1},
     };
     UINT id = 0;
     for (const Item& item : items) {

@@ -1,6 +1,7 @@
 // Win32 backend: the text view's layout, scrolling and painting.
 // [x] only the lines on screen are measured and drawn  [x] drawn off screen, then copied
-// [x] ES_LEFT / ES_CENTER / ES_RIGHT  [x] lines not wrapped, scrolled sideways after the caret
+// [x] ES_LEFT / ES_CENTER / ES_RIGHT  [x] lines not wrapped (the model's rule), scrolled
+// sideways after the caret
 // [x] vertical scroll bar in lines, all SB_ codes, 32-bit thumb  [x] mouse wheel
 // [x] selection highlighted while focused  [x] colours from WM_CTLCOLOREDIT / WM_CTLCOLORSTATIC
 
@@ -37,22 +38,17 @@ RECT TextView::textRect() const {
     return r;
 }
 
-int TextView::visibleLines() const {
+void TextView::fitPage() {
     const RECT r = textRect();
-    return std::max(1, static_cast<int>(r.bottom - r.top) / lineHeight_);
-}
-
-size_t TextView::maxTopLine() const {
-    const auto visible = static_cast<size_t>(visibleLines());
-    return model_.lineCount() > visible ? model_.lineCount() - visible : 0;
+    model_.setPageLines(
+        static_cast<size_t>(std::max(1, static_cast<int>(r.bottom - r.top) / lineHeight_)));
 }
 
 void TextView::scrollTo(size_t topLine) {
-    topLine = std::min(topLine, maxTopLine());
-    if (topLine != topLine_) {
-        topLine_ = topLine;
+    const size_t before = model_.topLine();
+    model_.scrollTo(topLine);
+    if (model_.topLine() != before)
         ::InvalidateRect(hwnd_, nullptr, FALSE);
-    }
     updateScrollBar();
     placeCaret();
 }
@@ -65,7 +61,7 @@ void TextView::updateScrollBar() {
     si.nMin = 0;
     si.nMax = static_cast<int>(std::min<size_t>(model_.lineCount() - 1, 0x7FFFFFFF));
     si.nPage = static_cast<UINT>(visibleLines());
-    si.nPos = static_cast<int>(topLine_);
+    si.nPos = static_cast<int>(model_.topLine());
     if (si.nMax == shownBar_.nMax && si.nPage == shownBar_.nPage && si.nPos == shownBar_.nPos &&
         shownBar_.cbSize)
         return;
@@ -112,7 +108,7 @@ int TextView::lineLeft(int lineWidth) const {
 
 int TextView::xOf(size_t pos) const {
     const size_t line = model_.lineOf(pos);
-    const std::wstring_view text = model_.lineText(line);
+    const std::wstring_view text = AsWide(model_.lineText(line));
     if (text.empty())
         return lineLeft(0);
     const WindowDc dc(hwnd_);
@@ -124,7 +120,7 @@ int TextView::xOf(size_t pos) const {
 
 // The caret stop nearest to x; the two halves of a surrogate pair stay together.
 size_t TextView::posInLineAt(size_t line, int x) const {
-    const std::wstring_view text = model_.lineText(line);
+    const std::wstring_view text = AsWide(model_.lineText(line));
     const size_t start = model_.lineStart(line);
     if (text.empty())
         return start;
@@ -148,20 +144,18 @@ size_t TextView::posAt(POINT pt) const {
     const RECT r = textRect();
     const int dy = static_cast<int>(pt.y - r.top);
     const long row = dy >= 0 ? dy / lineHeight_ : -1 - (-dy - 1) / lineHeight_;
-    const long line = std::clamp<long>(static_cast<long>(topLine_) + row, 0,
+    const long line = std::clamp<long>(static_cast<long>(model_.topLine()) + row, 0,
                                        static_cast<long>(model_.lineCount()) - 1);
     return posInLineAt(static_cast<size_t>(line), pt.x);
 }
 
-// Up and down by whole lines; sideways so that the caret has a third of the width around it.
+// Up and down by whole lines, as the model decides; sideways so that the caret has a third of
+// the width around it.
 void TextView::scrollCaretIntoView() {
-    const size_t line = model_.lineOf(model_.caret());
-    const auto visible = static_cast<size_t>(visibleLines());
-    size_t top = topLine_;
-    if (line < top)
-        top = line;
-    else if (line >= top + visible)
-        top = line - visible + 1;
+    const size_t before = model_.topLine();
+    model_.scrollToCaret();
+    if (model_.topLine() != before)
+        ::InvalidateRect(hwnd_, nullptr, FALSE);
     const RECT r = textRect();
     const int room = static_cast<int>(r.right - r.left);
     const int x = xOf(model_.caret()) + xOffset_ - static_cast<int>(r.left); // in the text
@@ -174,7 +168,8 @@ void TextView::scrollCaretIntoView() {
         xOffset_ = offset;
         ::InvalidateRect(hwnd_, nullptr, FALSE);
     }
-    scrollTo(top);
+    updateScrollBar();
+    placeCaret();
 }
 
 void TextView::placeCaret() {
@@ -182,14 +177,14 @@ void TextView::placeCaret() {
         return;
     const size_t line = model_.lineOf(model_.caret());
     const RECT r = textRect();
-    const long row = static_cast<long>(line) - static_cast<long>(topLine_);
+    const long row = static_cast<long>(line) - static_cast<long>(model_.topLine());
     const long y = row >= 0 && row <= visibleLines() ? r.top + row * lineHeight_ : -2 * lineHeight_;
     ::SetCaretPos(xOf(model_.caret()), static_cast<int>(y));
 }
 
 void TextView::onVScroll(WORD code) {
     const auto page = static_cast<size_t>(visibleLines());
-    size_t top = topLine_;
+    size_t top = model_.topLine();
     switch (code) {
     case SB_LINEUP:
         top = top > 0 ? top - 1 : 0;
@@ -207,7 +202,7 @@ void TextView::onVScroll(WORD code) {
         top = 0;
         break;
     case SB_BOTTOM:
-        top = maxTopLine();
+        top = model_.maxTopLine();
         break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION: {
@@ -236,13 +231,12 @@ void TextView::onMouseWheel(short delta) {
     if (lines == 0)
         return;
     wheelRest_ -= lines * WHEEL_DELTA / static_cast<int>(perNotch);
-    const long top = static_cast<long>(topLine_) - lines;
+    const long top = static_cast<long>(model_.topLine()) - lines;
     scrollTo(static_cast<size_t>(std::max(0L, top)));
 }
 
 void TextView::onSize() {
-    if (topLine_ > maxTopLine())
-        topLine_ = maxTopLine();
+    fitPage();
     updateScrollBar();
     placeCaret();
     ::InvalidateRect(hwnd_, nullptr, FALSE);
@@ -300,10 +294,10 @@ void TextView::paint() {
     const RECT r = textRect();
     const bool showSelection = focused_ && model_.hasSelection();
     for (int row = 0; row <= visibleLines(); ++row) {
-        const size_t line = topLine_ + static_cast<size_t>(row);
+        const size_t line = model_.topLine() + static_cast<size_t>(row);
         if (line >= model_.lineCount())
             break;
-        const std::wstring_view text = model_.lineText(line);
+        const std::wstring_view text = AsWide(model_.lineText(line));
         if (text.empty())
             continue;
         const int y = static_cast<int>(r.top) + row * lineHeight_;
