@@ -307,7 +307,14 @@ void CloseByUser(Window& window) {
 }
 
 namespace {
+// Whether the scratch window has been activated since it was made: the event, not the state,
+// since under wine a focus event of the X server's that comes late can hand the activation back
+// to the window left before the state is read.
+bool scratchActivated = false;
+
 LRESULT CALLBACK ScratchProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_ACTIVATE && LOWORD(wp) != WA_INACTIVE)
+        scratchActivated = true;
     return ::DefWindowProcW(hwnd, msg, wp, lp);
 }
 
@@ -333,12 +340,13 @@ bool LeaveAndReturn(Window& window) {
         return ::RegisterClassExW(&wc) != 0;
     }();
     (void)registered;
+    scratchActivated = false;
     UniqueWindow scratch(::CreateWindowExW(0, L"VardelumeDriverScratch", L"Elsewhere",
                                            WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
                                            nullptr, nullptr, Instance(), nullptr));
     const HWND hwnd = NativeOf(window).hwnd();
     Activate(scratch.get());
-    const bool left = WaitUntil([&] { return ::GetActiveWindow() == scratch.get(); }, kLimitMs);
+    const bool left = WaitUntil([] { return scratchActivated; }, kLimitMs);
     Activate(hwnd);
     const bool back = WaitUntil([&] { return ::GetActiveWindow() == hwnd; }, kLimitMs);
     scratch.reset(); // no longer active, so closing it moves nothing
