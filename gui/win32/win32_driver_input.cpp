@@ -1,8 +1,5 @@
-// Win32 backend: the test driver's user input, as real messages through the real loop steps.
-// [x] clicks (button down/up at the centre)  [x] typed keys (WM_KEYDOWN -> TranslateMessage)
-// [x] characters off the keyboard (VK_PACKET)  [x] special keys  [x] shortcuts with Ctrl held
-// [x] window-level keys and presses  [x] pointer enter/leave  [x] menus  [x] close box
-// [x] leaving for another window and coming back
+// Win32 backend: the test driver's user input, as real messages through the real loop steps:
+// clicks, keys and characters, shortcuts, the pointer, menus, the close box, leaving and returning.
 
 #include "gui/testing/driver.h"
 
@@ -320,7 +317,7 @@ void Activate(HWND hwnd) {
 }
 } // namespace
 
-void LeaveAndReturn(Window& window) {
+void LeaveAndReturn(Window& window, const std::function<void()>& whileAway) {
     static const bool registered = [] {
         WNDCLASSEXW wc{};
         wc.cbSize = sizeof(wc);
@@ -334,6 +331,8 @@ void LeaveAndReturn(Window& window) {
                                            WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
                                            nullptr, nullptr, Instance(), nullptr));
     Activate(scratch.get());
+    if (whileAway)
+        whileAway();
     Activate(NativeOf(window).hwnd());
     scratch.reset(); // no longer active, so closing it moves nothing
     DriverPump();
