@@ -54,6 +54,9 @@ void Replace(gui::Control& field, const std::string& text) {
     drive::TypeText(field, text);
 }
 
+// Rounds whose activation did not come back: their part 64 measured less than it claims.
+int returnsMissed = 0;
+
 void Round(vardelume::Window1& w, int round, int parts) {
     if (parts & 1) {
         Replace(w.LowFld(), std::to_string(round % 50));
@@ -87,8 +90,8 @@ void Round(vardelume::Window1& w, int round, int parts) {
     }
     if (parts & 32)
         drive::CollectMessageBoxes([] { gui::ShowMessage("x"); });
-    if (parts & 64)
-        drive::LeaveAndReturn(w);
+    if ((parts & 64) && !drive::LeaveAndReturn(w))
+        ++returnsMissed;
     drive::Click(w.ClearBtn());
 }
 
@@ -112,6 +115,8 @@ int main(int argc, char** argv) {
         if (round % every == 0)
             PrintRow(round);
     }
+    if (returnsMissed > 0)
+        std::printf("the activation did not come back in %d rounds\n", returnsMissed);
     if (std::getenv("MEMORY_CYCLES_NO_CLEANUP"))
         std::_Exit(0);
     gui::CloseAllWindows();

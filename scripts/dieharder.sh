@@ -6,9 +6,11 @@
 # Debian's dieharder when it is missing (as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=apt.sh
+. scripts/apt.sh
 
 if ! command -v dieharder >/dev/null; then
-    apt-get install -y dieharder
+    vardelume_apt_get install -y dieharder
 fi
 if [ ! -f build/linux/CMakeCache.txt ]; then
     cmake --preset linux >/dev/null

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when they are missing.
-# Usage: scripts/install-deps.sh [build|test|shots]
-#   test adds the tools the test run needs, shots those of scripts/screenshots.sh
+# Usage: scripts/install-deps.sh [build|test|shots|desktops]
+#   test adds the tools the test run needs, shots those of scripts/screenshots.sh, desktops
+#   those of the test run and of the sessions under GNOME Shell and KWin
 set -euo pipefail
+# shellcheck source=apt.sh
+. "$(dirname "${BASH_SOURCE[0]}")/apt.sh"
 
 build_packages=(
     cmake ninja-build g++ clang-19 libclang-rt-19-dev python3 strace
     libgtest-dev libgmock-dev googletest libbenchmark-dev libpcg-cpp-dev
-    qt6-base-dev libgl-dev libcanberra-dev pkgconf
+    qt6-base-dev qt6-base-private-dev libwayland-dev libgl-dev libcanberra-dev pkgconf
     mingw-w64 g++-mingw-w64-x86-64-posix
     wine wine64 xvfb xauth xdotool x11-utils xclip procps fonts-dejavu-core
 )
@@ -15,6 +18,10 @@ test_packages=(
     desktop-file-utils appstream nsis zip dpkg-dev lintian file openbox faketime 7zip
     sway xwayland x11-xkb-utils wtype wl-clipboard qt6-wayland libcanberra-pulse pulseaudio
     pulseaudio-utils
+)
+# The end-to-end sessions under GNOME Shell and KWin (tests/wayland, VARDELUME_DESKTOP_SESSIONS).
+desktop_packages=(
+    gnome-shell kwin-wayland kwin-style-breeze python3-gi dbus-daemon libglib2.0-bin
 )
 shot_packages=(
     openbox imagemagick optipng
@@ -24,6 +31,7 @@ wanted=("${build_packages[@]}")
 case "${1:-build}" in
 test) wanted+=("${test_packages[@]}") ;;
 shots) wanted+=("${shot_packages[@]}") ;;
+desktops) wanted+=("${test_packages[@]}" "${desktop_packages[@]}") ;;
 esac
 
 missing=()
@@ -44,5 +52,5 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+vardelume_apt_get update -qq
+vardelume_apt_get install -y -qq --no-install-recommends "${missing[@]}"

@@ -97,16 +97,6 @@ _vardelume_copy_template() {
         cp -a "$VARDELUME_WINE_TEMPLATE/$system" "$target/$system"
 }
 
-# Whether wine's background services run for this prefix (each prefix has its own).
-_vardelume_services_run() {
-    local pid
-    for pid in $(pgrep -f 'services.exe' 2>/dev/null); do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
-            return 0
-    done
-    return 1
-}
-
 _vardelume_setup() {
     mkdir -p "$(dirname "$WINEPREFIX")"
     if [ -z "${DISPLAY:-}" ]; then
@@ -122,11 +112,14 @@ _vardelume_setup() {
         _vardelume_copy_template "$WINEPREFIX" || return 1
         touch "$WINEPREFIX/.vardelume-ready"
     fi
-    # A persistent server; starting one while another runs for the prefix is a no-op.
-    "$VARDELUME_WINESERVER" -p >/dev/null 2>&1 </dev/null || true
-    # Wine's background services start with the first program and outlive it; started here
-    # with no terminal or pipe, they cannot hold a test runner's output open.
-    if ! _vardelume_services_run; then
+    # A persistent server for the prefix. Wine's background services start with the first
+    # program a server runs and live as long as it; started here with no terminal or pipe, they
+    # cannot hold a test runner's output open. A server that already runs for this prefix (the
+    # wineserver then exits with 2, having found the prefix's lock taken) has had its first
+    # program, and with it its services: only a new server needs one.
+    local status=0
+    "$VARDELUME_WINESERVER" -p >/dev/null 2>&1 </dev/null || status=$?
+    if [ "$status" -ne 2 ]; then
         "$VARDELUME_WINE" cmd /c exit >/dev/null 2>&1 </dev/null || true
     fi
 }

@@ -15,10 +15,6 @@
 
 namespace gui::qt {
 
-QtBackend::QtBackend() {
-    sinceLastPump_.start();
-}
-
 std::unique_ptr<NativeWindow> QtBackend::createWindow(Window& owner,
                                                       const WindowSettings& settings) {
     return std::make_unique<QtWindow>(owner, settings);

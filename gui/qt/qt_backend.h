@@ -2,16 +2,12 @@
 
 #include "gui/backend.h"
 
-#include <QElapsedTimer>
-
 namespace gui::qt {
 
 // The Qt 6 Widgets implementation of the GUI layer's backend interface. One object serves the
 // process; the entry point (or the test driver) installs it once the QApplication exists.
 class QtBackend final : public BackendInterface {
   public:
-    QtBackend();
-
     std::unique_ptr<NativeWindow> createWindow(Window& owner,
                                                const WindowSettings& settings) override;
     std::unique_ptr<NativeControl> createControl(Window& window, Control& owner,
@@ -26,11 +22,11 @@ class QtBackend final : public BackendInterface {
 
     int runEventLoop(const std::function<void()>& lateStartup) override;
     void exitEventLoop(int exitCode) override;
-    void yieldPoint() override;
+    bool inputWaiting() override;
+    void pumpEvents() override;
     void post(std::function<void()> task) override;
 
   private:
-    QElapsedTimer sinceLastPump_;
     bool inExec_ = false;
 };
 

@@ -1,9 +1,11 @@
 // Qt backend: modal message boxes with exactly their text and one OK button, titled with the
-// application's name; the owner is active again once the box is gone.
+// application's name, a dialog of its window on every desktop (GNOME on Wayland is told so);
+// the owner is active again once the box is gone.
 #include "qt_backend.h"
 
 #include "gui/identity.h"
 #include "gui/window.h"
+#include "qt_modal_role.h"
 #include "qt_text.h"
 #include "qt_window.h"
 
@@ -13,6 +15,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QVariant>
+#include <QWindow>
 
 namespace gui::qt {
 
@@ -47,7 +50,16 @@ void QtBackend::showMessage(Window* owner, std::string_view text) {
     box.setObjectName(QStringLiteral("MessageBox"));
     if (QAbstractButton* ok = box.button(QMessageBox::Ok); ok && !ok->icon().isNull())
         ok->setIcon(SharedOkIcon(ok->icon()));
-    box.exec();
+    // Shown before the event loop takes over, so that the desktop learns the box is a dialog
+    // before it places the box; modal from the start, as the loop below would make it.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    {
+        ModalRole role;
+        if (QWindow* window = box.windowHandle())
+            role = DeclareModalDialog(*window);
+        box.exec();
+    }
     // Only a window manager gives the activation back to the window the box belonged to;
     // without one (a kiosk session) the window would stay inactive until the next click, which
     // would then activate it and have its Activate handler move the focus after the click.

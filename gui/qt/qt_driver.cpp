@@ -143,25 +143,29 @@ void CloseByUser(Window& window) {
 
 // The scratch window takes the activation, then `window` gets it back, as switching to another
 // program and back does. One scratch window serves every call: it is hidden again, not rebuilt.
-void LeaveAndReturn(Window& window, const std::function<void()>& whileAway) {
+// Each activation is waited for; one that does not come is the caller's failure, not a pass.
+bool LeaveAndReturn(Window& window, const std::function<void()>& whileAway) {
     static QWidget* scratch = [] {
         auto* w = new QWidget;
         w->setWindowTitle(QStringLiteral("scratch"));
         w->resize(100, 100);
         return w;
     }();
+    constexpr int kLimitMs = 5000;
     QWidget* top = NativeOf(window).top();
     scratch->show();
     scratch->activateWindow();
-    (void)WaitUntil([&] { return scratch->isActiveWindow(); }, 2000);
+    const bool left = WaitUntil([&] { return scratch->isActiveWindow(); }, kLimitMs);
     if (whileAway)
         whileAway();
+    bool back = false;
     if (top) {
         top->activateWindow();
-        (void)WaitUntil([&] { return top->isActiveWindow(); }, 2000);
+        back = WaitUntil([&] { return top->isActiveWindow(); }, kLimitMs);
     }
     scratch->hide();
     QTest::qWait(0);
+    return left && back && window.Active();
 }
 
 bool IsOnScreen(Window& window) {

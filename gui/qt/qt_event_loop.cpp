@@ -1,5 +1,5 @@
-// [x] late start-up once the loop runs  [x] exit code  [x] posted tasks  [x] cheap yield point:
-// pumps at most every 15 ms, text areas flushed first  [x] widgets of closed windows deleted
+// Qt backend: the event loop, quitting, posted tasks and the pump that a long run's yield point
+// asks for.
 #include "qt_backend.h"
 
 #include "gui/application.h"
@@ -11,12 +11,6 @@
 #include <QTimer>
 
 namespace gui::qt {
-
-namespace {
-// A frame at 60 Hz is about 16 ms: pumping this often keeps the window painting and answering
-// clicks within a frame or two while a long run does its work in between.
-constexpr qint64 kPumpIntervalMs = 15;
-} // namespace
 
 int QtBackend::runEventLoop(const std::function<void()>& lateStartup) {
     if (Quitting())
@@ -38,12 +32,13 @@ void QtBackend::exitEventLoop(int exitCode) {
         QCoreApplication::exit(exitCode);
 }
 
-// There is no cheap way to ask Qt whether input is waiting, so the clock decides alone.
-void QtBackend::yieldPoint() {
-    if (sinceLastPump_.elapsed() < kPumpIntervalMs)
-        return;
+// Qt has no cheap way to tell whether input waits: the layer's frames alone decide.
+bool QtBackend::inputWaiting() {
+    return false;
+}
+
+void QtBackend::pumpEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    sinceLastPump_.restart();
 }
 
 void QtBackend::post(std::function<void()> task) {

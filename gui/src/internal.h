@@ -2,6 +2,10 @@
 
 // State of the GUI layer shared between its own files and the test seams; not for the program.
 
+#include "gui/yield_pacing.h"
+
+#include <functional>
+
 namespace gui::detail {
 
 struct QuitState {
@@ -18,5 +22,9 @@ int& TimerDivisor();
 // moves on, so a test decides exactly between which of its steps a timer fires.
 bool& TimersHeld();
 void RunHeldTimers(int elapsedMs);
+
+// The yield point's pacing, one for the process, and what a test runs at each yield point.
+YieldPacing& Pacing();
+std::function<void()>& YieldStep();
 
 } // namespace gui::detail

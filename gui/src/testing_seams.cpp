@@ -1,9 +1,13 @@
 #include "gui/testing/driver.h"
 #include "internal.h"
 
+#include <utility>
+
 namespace gui::testing {
 
-void SetTimerDivisor(int divisor) { detail::TimerDivisor() = divisor; }
+void SetTimerDivisor(int divisor) {
+    detail::TimerDivisor() = divisor;
+}
 
 void HoldTimers(bool held) {
     detail::TimersHeld() = held;
@@ -11,6 +15,11 @@ void HoldTimers(bool held) {
 
 void RunTimersFor(int ms) {
     detail::RunHeldTimers(ms);
+}
+
+void AtEachYieldPoint(std::function<void()> step) {
+    detail::Pacing().SetEveryPoint(static_cast<bool>(step));
+    detail::YieldStep() = std::move(step);
 }
 
 void ResetQuitState() {

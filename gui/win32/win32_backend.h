@@ -22,11 +22,11 @@ class Win32Backend final : public BackendInterface {
 
     int runEventLoop(const std::function<void()>& lateStartup) override;
     void exitEventLoop(int exitCode) override;
-    void yieldPoint() override;
+    bool inputWaiting() override;
+    void pumpEvents() override;
     void post(std::function<void()> task) override;
 
   private:
-    ULONGLONG lastPumpMs_ = 0;
     ULONGLONG lastInputCheckMs_ = 0;
 };
 

@@ -317,7 +317,10 @@ void Activate(HWND hwnd) {
 }
 } // namespace
 
-void LeaveAndReturn(Window& window, const std::function<void()>& whileAway) {
+// Each activation is waited for (the window system may hand it over later, as an X server under
+// wine does); one that does not come is the caller's failure, not a pass.
+bool LeaveAndReturn(Window& window, const std::function<void()>& whileAway) {
+    constexpr int kLimitMs = 5000;
     static const bool registered = [] {
         WNDCLASSEXW wc{};
         wc.cbSize = sizeof(wc);
@@ -330,12 +333,16 @@ void LeaveAndReturn(Window& window, const std::function<void()>& whileAway) {
     UniqueWindow scratch(::CreateWindowExW(0, L"VardelumeDriverScratch", L"Elsewhere",
                                            WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
                                            nullptr, nullptr, Instance(), nullptr));
+    const HWND hwnd = NativeOf(window).hwnd();
     Activate(scratch.get());
+    const bool left = WaitUntil([&] { return ::GetActiveWindow() == scratch.get(); }, kLimitMs);
     if (whileAway)
         whileAway();
-    Activate(NativeOf(window).hwnd());
+    Activate(hwnd);
+    const bool back = WaitUntil([&] { return ::GetActiveWindow() == hwnd; }, kLimitMs);
     scratch.reset(); // no longer active, so closing it moves nothing
     DriverPump();
+    return left && back && window.Active();
 }
 
 } // namespace gui::testing

@@ -1,6 +1,5 @@
-// Win32 backend: the event loop, quitting, posted tasks and the cooperative yield point.
-// [x] GetMessage loop  [x] exit code through WM_QUIT  [x] post(task)
-// [x] cheap yield point: pumps on pending input or once per 15 ms frame
+// Win32 backend: the event loop, quitting, posted tasks, and what a long run's yield point asks
+// of the system (whether input waits, and a pump).
 
 #include "gui/dispatch.h"
 
@@ -11,9 +10,8 @@
 namespace gui::win32 {
 
 namespace {
-constexpr ULONGLONG kFrameMs = 15;
-// Asking the system whether input waits costs a round trip (notably under wine), so a yield
-// point asks at most this often; a frame is due every kFrameMs anyway.
+// Asking the system whether input waits costs a round trip (notably under wine), so it is asked
+// at most this often; between two asks the answer is no, and the layer's frames go on.
 constexpr ULONGLONG kInputCheckMs = 2;
 } // namespace
 
@@ -51,21 +49,17 @@ void Win32Backend::post(std::function<void()> task) {
     TaskWindow::Get().post(std::move(task));
 }
 
-void Win32Backend::yieldPoint() {
+bool Win32Backend::inputWaiting() {
     const ULONGLONG now = NowMs();
-    bool due = now - lastPumpMs_ >= kFrameMs;
-    if (!due && now - lastInputCheckMs_ >= kInputCheckMs) {
-        lastInputCheckMs_ = now;
-        const DWORD waiting = LOWORD(::GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE));
-        due = waiting != 0;
-    }
-    if (!due)
-        return;
-    // The frame is counted from the end of the pump: a pump that takes longer than a frame must
-    // still leave the run time to go on between pumps.
+    if (now - lastInputCheckMs_ < kInputCheckMs)
+        return false;
+    lastInputCheckMs_ = now;
+    return LOWORD(::GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE)) != 0;
+}
+
+void Win32Backend::pumpEvents() {
     PumpPending();
-    lastPumpMs_ = NowMs();
-    lastInputCheckMs_ = lastPumpMs_;
+    lastInputCheckMs_ = NowMs();
 }
 
 } // namespace gui::win32

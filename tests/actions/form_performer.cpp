@@ -43,11 +43,10 @@ std::int64_t Performer::LinesDue() const {
     return plan ? std::max<std::int64_t>(plan->count, 0) : 0;
 }
 
-bool Performer::Prepare(const Action& action) {
+BringBack Performer::Prepare(const Action& action) {
     if (action.kind == Kind::AboutKey || action.kind == Kind::AboutPress || form_.Active())
-        return false;
-    drive::LeaveAndReturn(form_);
-    return true;
+        return BringBack::NotNeeded;
+    return drive::LeaveAndReturn(form_) ? BringBack::Done : BringBack::Missed;
 }
 
 Outcome Performer::Carry(const Action& a) {
@@ -138,7 +137,7 @@ Outcome Performer::Carry(const Action& a) {
         break;
     }
     case Kind::LeaveAndReturn:
-        act([&] { drive::LeaveAndReturn(form_); });
+        act([&] { outcome.notBack = !drive::LeaveAndReturn(form_); });
         break;
     case Kind::About:
         act([&] { drive::ChooseMenuItem(form_, "AppleAboutVardelume"); });

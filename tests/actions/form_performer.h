@@ -27,6 +27,15 @@ struct Outcome {
     bool quit = false;              // the program was asked to end: no more actions
     // A Calculate left out because it would draw more lines than the input has left.
     bool leftOut = false;
+    // Leaving and coming back: an activation did not come, so nothing of coming back was done.
+    bool notBack = false;
+};
+
+// What bringing the main window back before an action did.
+enum class BringBack {
+    NotNeeded, // it was the active window already, or the action is meant for the about window
+    Done,      // it is active again
+    Missed,    // the activation did not come: the action goes to a window that is not in front
 };
 
 class Performer {
@@ -41,13 +50,15 @@ class Performer {
     // Keys and clicks reach only the window in front: when the main window is not (the about
     // window was closed, or is in front), the user brings it back first, as the window system
     // would. Every action but a key or press meant for the about window needs it; gives whether
-    // the main window had to be brought back.
-    bool Prepare(const Action& action);
+    // the main window had to be brought back, and whether it came.
+    BringBack Prepare(const Action& action);
     // Carries out the action; Prepare must have run.
     Outcome Carry(const Action& action);
     Outcome Perform(const Action& action) {
-        Prepare(action);
-        return Carry(action);
+        const bool missed = Prepare(action) == BringBack::Missed;
+        Outcome outcome = Carry(action);
+        outcome.notBack = outcome.notBack || missed;
+        return outcome;
     }
 
     // The entry field the action is meant for: the count field when the one chosen is hidden.

@@ -251,6 +251,12 @@ void Settle() {
     drive::ProcessEvents(30);
 }
 
+bool SettleInto(const std::function<bool()>& state) {
+    const bool held = drive::WaitUntil(state, 5000);
+    drive::ProcessEvents(30);
+    return held;
+}
+
 void CloseAll() {
     const std::vector<gui::Window*> windows = gui::OpenWindows();
     for (gui::Window* w : windows) {

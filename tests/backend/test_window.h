@@ -93,6 +93,10 @@ template <class W> W& Open() {
     return gui::MakeWindow<W>();
 }
 void Settle();
+// Waits until `state` holds (the window system's answers, such as a mapping or an activation,
+// come when they come), then lets the work already set going run, so that anything more it
+// brings (a second activation) is counted too; gives whether `state` held within the limit.
+bool SettleInto(const std::function<bool()>& state);
 // Closes every window and lets the layer destroy them.
 void CloseAll();
 

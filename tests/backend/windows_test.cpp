@@ -26,7 +26,7 @@ class Windows : public ::testing::Test {
 TEST_F(Windows, ShownWindowIsActiveAndHeardOfIt) {
     TestWindow& w = Open<TestWindow>();
     EXPECT_FALSE(drive::IsOnScreen(w)) << "shown once the current event is over";
-    Settle();
+    ASSERT_TRUE(SettleInto([&] { return drive::IsOnScreen(w) && w.Active(); }));
     EXPECT_TRUE(drive::IsOnScreen(w));
     EXPECT_TRUE(w.Active());
     EXPECT_EQ(w.activations, 1);
@@ -34,7 +34,7 @@ TEST_F(Windows, ShownWindowIsActiveAndHeardOfIt) {
 
 TEST_F(Windows, HiddenWindowIsNotOnScreen) {
     TestWindow& w = Open<TestWindow>();
-    Settle();
+    ASSERT_TRUE(SettleInto([&] { return drive::IsOnScreen(w); }));
     w.Hide();
     EXPECT_FALSE(drive::IsOnScreen(w));
     w.Show();
@@ -44,13 +44,13 @@ TEST_F(Windows, HiddenWindowIsNotOnScreen) {
 // The window behind takes the activation once the active one is gone, and hears of it.
 TEST_F(Windows, HidingTheActiveWindowActivatesTheOneBehind) {
     TestWindow& behind = Open<TestWindow>();
-    Settle();
+    ASSERT_TRUE(SettleInto([&] { return drive::IsOnScreen(behind) && behind.Active(); }));
     SplashWindow& front = Open<SplashWindow>();
-    Settle();
+    ASSERT_TRUE(SettleInto([&] { return drive::IsOnScreen(front) && front.Active(); }));
     ASSERT_TRUE(front.Active());
     const int before = behind.activations;
     front.Hide();
-    Settle();
+    EXPECT_TRUE(SettleInto([&] { return behind.Active(); }));
     EXPECT_TRUE(behind.Active());
     EXPECT_EQ(behind.activations, before + 1);
 }
@@ -74,11 +74,11 @@ TEST_F(BackendTest, ComingBackActivatesAgainRestoresTheFocusAndTheUsersCloseIsTh
         row.focused->SetFocus();
         const int before = w.activations;
         EXPECT_GE(before, 1);
-        drive::LeaveAndReturn(w, [&] {
+        ASSERT_TRUE(drive::LeaveAndReturn(w, [&] {
             if (row.hiddenMeanwhile)
                 row.focused->SetVisible(false);
-        });
-        EXPECT_TRUE(drive::WaitUntil([&] { return w.Active(); }, 2000));
+        })) << "the window did not become active again";
+        EXPECT_TRUE(SettleInto([&] { return w.Active(); }));
         EXPECT_EQ(w.activations, before + 1);
         EXPECT_TRUE(row.expected->HasFocus());
         row.focused->SetVisible(true);
@@ -172,8 +172,7 @@ TEST_F(BackendTest, MessageBoxesShowExactlyTheirTextAndAreCollected) {
 TEST_F(BackendTest, MessageBoxReactivatesItsOwner) {
     const int before = window().activations;
     drive::CollectMessageBoxes([] { gui::ShowMessage("x"); });
-    drive::ProcessEvents(50);
-    EXPECT_TRUE(window().Active());
+    EXPECT_TRUE(SettleInto([&] { return window().Active(); }));
     EXPECT_GT(window().activations, before);
 }
 
@@ -199,8 +198,7 @@ TEST_F(BackendTest, WindowShownWhileItsMessageBoxIsOpenLeavesTheBoxActive) {
               std::vector<std::string>{"x"});
     ASSERT_TRUE(shownWhileBoxOpen);
     EXPECT_EQ(activationsUnderTheBox, 0);
-    drive::ProcessEvents(50);
-    EXPECT_TRUE(window().Active());
+    EXPECT_TRUE(drive::WaitUntil([&] { return window().Active(); }, 5000));
 }
 
 } // namespace

@@ -21,9 +21,6 @@ Window1* ExistingMainWindow() {
     return gui::OpenWindowOf<Window1>();
 }
 
-// The hand-over period as the suite runs it.
-constexpr int kPeriodMs = AboutWnd::kHandOverMs / kTimerDivisor;
-
 enum class Start {
     StartUpScreen, // the first window of a run: about shown, its timer pending, no main window
     HandedOver,    // the timer has fired: about hidden, its timer spent, main window in front
@@ -46,7 +43,7 @@ enum class Event {
     // without a window manager (offscreen Qt) does not, so the user's coming back stands for it.
     KeyThenBackToMain,
     ClickThenBackToMain,
-    PeriodPasses, // the hand-over period (and a little more) passes
+    PeriodPasses, // the hand-over period passes on the timers' clock
 };
 
 enum class AboutIs {
@@ -129,10 +126,14 @@ const Row kRows[] = {
 };
 // clang-format on
 
+// The timers are held, so the clock moves only where a row lets the period pass: a start state
+// and each step are reached however long the machine takes over them.
 class AboutWindowTable : public ::testing::TestWithParam<Row> {
   protected:
     void SetUp() override { drive::ResetQuitState(); }
     void TearDown() override { CloseAllWindows(); }
+
+    const HeldTimers held_;
 
     // Brings the windows into the row's start state; gives the about window there, if any.
     AboutWnd* Reach(Start start) {
@@ -144,6 +145,7 @@ class AboutWindowTable : public ::testing::TestWithParam<Row> {
         EXPECT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 5000));
         if (start == Start::StartUpScreen)
             return about;
+        drive::RunTimersFor(AboutWnd::kHandOverMs);
         EXPECT_TRUE(drive::WaitUntil(
             [&] { return ExistingMainWindow() && ExistingMainWindow()->Active(); }, 5000));
         EXPECT_FALSE(about->Visible());
@@ -159,6 +161,8 @@ class AboutWindowTable : public ::testing::TestWithParam<Row> {
         if (start == Start::AboutInFront)
             return about;
         Perform(Event::KeyThenBackToMain);
+        if (::testing::Test::HasFatalFailure())
+            return nullptr;
         EXPECT_TRUE(drive::WaitUntil(
             [] { return ExistingAboutWindow() && ExistingMainWindow()->Active(); }, 5000));
         return ExistingAboutWindow();
@@ -202,10 +206,11 @@ class AboutWindowTable : public ::testing::TestWithParam<Row> {
             else
                 drive::Click(about->Canvas2());
             EXPECT_NE(ExistingAboutWindow(), about) << "the about window is still open";
-            drive::LeaveAndReturn(*main);
+            ASSERT_TRUE(drive::LeaveAndReturn(*main)) << "the main window did not become active";
             break;
         case Event::PeriodPasses:
-            drive::ProcessEvents(kPeriodMs + 200);
+            drive::RunTimersFor(AboutWnd::kHandOverMs);
+            drive::ProcessEvents(100); // room for anything the timer might have set going
             break;
         }
     }

@@ -17,9 +17,21 @@ namespace vardelume::testing {
 
 namespace drive = gui::testing;
 
-// The suite runs timers this many times faster than the program: the start-up screen hands
-// over after half a second, long enough to be seen on a loaded machine.
+// The suite runs timers that are not held (HeldTimers) this many times faster than the program:
+// the hidden about window that a main window makes hands over after half a second.
 inline constexpr int kTimerDivisor = 8;
+
+// Holds the timers while it lives, as a member of a test's fixture: made before the test's first
+// window and ended after its teardown. A held timer fires only where the test moves its clock on
+// (drive::RunTimersFor), so a state that lasts until a timer fires (the start-up screen) lasts
+// however long a loaded machine takes over the test's steps.
+class HeldTimers {
+  public:
+    HeldTimers() { drive::HoldTimers(true); }
+    ~HeldTimers() { drive::HoldTimers(false); }
+    HeldTimers(const HeldTimers&) = delete;
+    HeldTimers& operator=(const HeldTimers&) = delete;
+};
 
 // What the form shows, as a user would read it off the window.
 struct FormShape {

@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, ReturningToTheWindowKeepsNumbersAndBounds) {
     EXPECT_TRUE(Calculate().empty());
     const std::string drawn = form().RandomFld().Text();
     form().repsFld().SetText("7");
-    drive::LeaveAndReturn(form());
+    ASSERT_TRUE(drive::LeaveAndReturn(form())) << "the window did not become active again";
     FormShape expected = kUniformFresh;
     expected.low = "1";
     expected.high = "6";
@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, ReturningToTheWindowKeepsNumbersAndBounds) {
 // After a return the form shows the distribution Calculate will draw: the uniform one.
 TEST_F(MainWindowTest, ReturningAfterGaussianShowsUniformAgain) {
     drive::Click(form().GBtn());
-    drive::LeaveAndReturn(form());
+    ASSERT_TRUE(drive::LeaveAndReturn(form())) << "the window did not become active again";
     EXPECT_EQ(ShapeOf(form()), kUniformFresh);
     TypeInto(form().LowFld(), "0");
     TypeInto(form().HighFld(), "2");

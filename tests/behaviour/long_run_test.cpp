@@ -1,10 +1,7 @@
 // Long runs: exact text, and what happens when the user acts at a yield point mid-run.
 #include "fixture.h"
 
-#include "gui/timer.h"
-
 #include <functional>
-#include <memory>
 
 namespace vardelume::testing {
 namespace {
@@ -12,30 +9,26 @@ namespace {
 constexpr int kLongRun = 99999;
 
 class LongRunTest : public MainWindowTest {
-protected:
+  protected:
     void StartUniformRun(int count) {
         form().LowFld().SetText("10");
         form().HighFld().SetText("99");
         form().repsFld().SetText(std::to_string(count));
     }
-    // Runs `action` from the event loop at the first pass after the next run has put lines in
-    // the output area, as a user acting mid-run would. The probe is a timer without delay, so
-    // it fires at the first yield point that lets the event loop run.
+    // Runs `action` at the first yield point after the next run has put lines in the output
+    // area, as a user acting mid-run would.
     void AtYieldPoint(std::function<void()> action) {
-        probe_ = std::make_unique<gui::Timer>("probe", gui::TimerSettings{.periodMs = 0});
-        probe_->onAction = [this, a = std::move(action)] {
+        drive::AtEachYieldPoint([this, a = std::move(action)] {
             if (form().RandomFld().Text().empty())
-                probe_->Start();
-            else
-                a();
-        };
-        probe_->Start();
+                return;
+            drive::AtEachYieldPoint(nullptr);
+            a();
+        });
     }
     void TearDown() override {
-        probe_.reset();
+        drive::AtEachYieldPoint(nullptr);
         MainWindowTest::TearDown();
     }
-    std::unique_ptr<gui::Timer> probe_;
 
     static void ExpectTwoDigitLines(const std::vector<std::string>& lines) {
         for (const std::string& line : lines) {

@@ -19,10 +19,20 @@ bool MainWindowExists() {
     return gui::OpenWindowOf<Window1>() != nullptr;
 }
 
+// The start-up screen lasts until the test lets the hand-over period pass.
 class ShellTest : public ::testing::Test {
   protected:
     void SetUp() override { drive::ResetQuitState(); }
     void TearDown() override { CloseAllWindows(); }
+
+    const HeldTimers held_;
+};
+
+// The main window with the hidden about window its opening made, whose hand-over timer stays
+// pending throughout.
+class MainWindowHeldTest : public MainWindowTest {
+  protected:
+    const HeldTimers held_;
 };
 
 TEST_F(ShellTest, StartupObjectsExistBeforeAnyWindow) {
@@ -43,14 +53,18 @@ TEST_F(ShellTest, StartupObjectsExistBeforeAnyWindow) {
     EXPECT_TRUE(FileTypes::Text().MimeType.empty());
 }
 
-// Only the about window for the hand-over period (shortened by the suite), then the main
-// window, in front, with the about window hidden but still there.
+// Only the about window for the hand-over period, then the main window, in front, with the about
+// window hidden but still there.
 TEST_F(ShellTest, AboutWindowHandsOverToTheMainWindow) {
     MakeDefaultView();
     AboutWnd* about = gui::OpenWindowOf<AboutWnd>();
     ASSERT_NE(about, nullptr);
     ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 5000));
     EXPECT_FALSE(MainWindowExists());
+    drive::RunTimersFor(AboutWnd::kHandOverMs - 1);
+    EXPECT_FALSE(MainWindowExists()) << "handed over before the period";
+    EXPECT_TRUE(about->Visible());
+    drive::RunTimersFor(1);
     ASSERT_TRUE(drive::WaitUntil(MainWindowExists, 5000));
     EXPECT_EQ(gui::OpenWindowOf<AboutWnd>(), about);
     EXPECT_FALSE(about->Visible());
@@ -65,6 +79,7 @@ TEST_F(ShellTest, ClosingTheStartupScreenEndsTheRun) {
     MakeDefaultView();
     AboutWnd* about = gui::OpenWindowOf<AboutWnd>();
     ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 5000));
+    ASSERT_FALSE(MainWindowExists()) << "not the start-up screen";
     drive::KeyInWindow(*about, U'x');
     gui::SetQuitWhenNoWindowsRemain(false);
     EXPECT_EQ(drive::ExitCodeRequested(), 0);
@@ -84,14 +99,17 @@ TEST_F(ShellTest, QuitFromTheAboutWindowEndsTheRun) {
     MakeDefaultView();
     AboutWnd* about = gui::OpenWindowOf<AboutWnd>();
     ASSERT_TRUE(drive::WaitUntil([&] { return drive::IsOnScreen(*about); }, 5000));
+    ASSERT_FALSE(MainWindowExists()) << "not the start-up screen";
     drive::PressShortcut(*about, nullptr, "Ctrl+Q");
     EXPECT_EQ(drive::ExitCodeRequested(), 0);
     EXPECT_FALSE(MainWindowExists());
 }
 
-TEST_F(MainWindowTest, AboutShowsTheSameHiddenWindowAgain) {
+TEST_F(MainWindowHeldTest, AboutShowsTheSameHiddenWindowAgain) {
     AboutWnd* hidden = gui::OpenWindowOf<AboutWnd>();
     ASSERT_NE(hidden, nullptr); // made and hidden by the main window's opening
+    ASSERT_FALSE(hidden->Visible());
+    ASSERT_TRUE(hidden->Timer1().Pending());
     EXPECT_TRUE(drive::MenuItemEnabled(form(), "AppleAboutVardelume"));
     drive::ChooseMenuItem(form(), "AppleAboutVardelume");
     EXPECT_EQ(gui::OpenWindowOf<AboutWnd>(), hidden);

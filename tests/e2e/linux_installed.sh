@@ -10,6 +10,8 @@ deb=$(realpath "$1")
 work=$2
 # shellcheck source=../harness/session.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../harness/session.sh"
+# shellcheck source=../../scripts/apt.sh
+. "$SESSION_ROOT/scripts/apt.sh"
 require_tools Xvfb xdotool strace apt-get
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -19,13 +21,13 @@ fi
 
 export DEBIAN_FRONTEND=noninteractive
 purge() {
-    apt-get purge -y -qq vardelume >/dev/null 2>&1
+    vardelume_apt_get purge -y -qq vardelume >/dev/null 2>&1
 }
 session_on_exit purge
 
 rm -rf "$work"
 mkdir -p "$work"
-apt-get install -y -qq --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+vardelume_apt_get install -y -qq --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log" >&2; session_fail "apt-get could not install $deb"; }
 dpkg-query -W -f='${Status}' vardelume | grep -q "install ok installed" ||
     session_fail "vardelume is not installed after apt-get install"

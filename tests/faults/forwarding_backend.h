@@ -40,7 +40,8 @@ class ForwardingBackend : public gui::BackendInterface {
         return inner_.runEventLoop(lateStartup);
     }
     void exitEventLoop(int exitCode) override { inner_.exitEventLoop(exitCode); }
-    void yieldPoint() override { inner_.yieldPoint(); }
+    bool inputWaiting() override { return inner_.inputWaiting(); }
+    void pumpEvents() override { inner_.pumpEvents(); }
     void post(std::function<void()> task) override { inner_.post(std::move(task)); }
 
   private:

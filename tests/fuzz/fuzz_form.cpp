@@ -254,7 +254,7 @@ class Session {
     void ClickRadio(const Action& action, bool gaussian);
     void Clear(const Action& action);
     void CopyOutput(const Action& action);
-    std::vector<std::string> Carry(const Action& action, bool boxesExpected = false);
+    form_actions::Outcome Carry(const Action& action, bool boxesExpected = false);
 
     Window1& form_;
     form_actions::Performer performer_;
@@ -296,17 +296,19 @@ void Session::CheckInvariants() {
     }
 }
 
-std::vector<std::string> Session::Carry(const Action& action, bool boxesExpected) {
+form_actions::Outcome Session::Carry(const Action& action, bool boxesExpected) {
     watched->boxesExpected = boxesExpected;
-    const form_actions::Outcome outcome = performer_.Carry(action);
+    form_actions::Outcome outcome = performer_.Carry(action);
     watched->boxesExpected = false;
-    return outcome.boxes;
+    return outcome;
 }
 
 bool Session::Act(const Action& a) {
-    if (performer_.Prepare(a)) {
+    if (const form_actions::BringBack back = performer_.Prepare(a);
+        back != form_actions::BringBack::NotNeeded) {
         Trace().push_back("# (the main window comes back to the front)");
-        Check(form_.Active(), "the main window does not come back to the front");
+        Check(back == form_actions::BringBack::Done && form_.Active(),
+              "the main window does not come back to the front");
     }
     Trace().push_back(ToText(a));
     gui::Control& field = performer_.EntryField(a.field);
@@ -369,9 +371,8 @@ bool Session::Act(const Action& a) {
         // Coming back brings the form into its uniform shape, the count back to "1" and the
         // focus to the low field, keeping the bounds and the drawn numbers.
         const std::string output = form_.RandomFld().Text();
-        Carry(a);
-        if (!form_.Active())
-            break;
+        Check(!Carry(a).notBack && form_.Active(),
+              "the main window is not active again after leaving and coming back");
         Check(IsUniformShape(form_) && form_.repsFld().Text() == "1",
               "an activation does not give the uniform shape with a count of 1",
               [&] { return Describe(form_); });
@@ -488,7 +489,7 @@ void Session::Calculate(const Action& action) {
 }
 
 void Session::Citation(const Action& action) {
-    const std::vector<std::string> boxes = Carry(action, true);
+    const std::vector<std::string> boxes = Carry(action, true).boxes;
     Check(boxes == std::vector<std::string>{std::string(vardelume::kCitation)},
           "the citation picture does not show the citation once");
 }
@@ -630,7 +631,7 @@ void PutBack() {
     about.Hide();
     about.Timer1().Start();
     if (!form->Active())
-        drive::LeaveAndReturn(*form);
+        Check(drive::LeaveAndReturn(*form), "the main window put back does not become active");
     drive::SetClipboardText("");
     drive::ProcessEvents(0);
 }

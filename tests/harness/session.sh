@@ -39,6 +39,8 @@
 #   session_focus WIN              gives WIN the X input focus
 #   session_wait_focus WIN         waits until WIN has the X input focus (false after the limit)
 #   session_wait_message           waits for a message box that takes the keys; prints its id
+#   session_covering_windows       the shown windows that take the keys from the main window:
+#                                  message boxes, the about window and open menus
 #   session_point NAME             sets SESSION_X, SESSION_Y: where a click on control NAME goes
 #                                  (its middle; a radio button's round mark), in form units
 #   session_click NAME|"X Y"       a click there in the main window
@@ -49,10 +51,16 @@
 #   session_calculate LOW HIGH COUNT   a uniform request typed into the form, then Calculate
 # The clipboard
 #   session_copy KEYS [STOP]       presses KEYS and prints what they copied (carriage returns
-#                                  removed), once the clipboard's owner has changed; returns 1
-#                                  early when the command STOP succeeds meanwhile
+#                                  removed), once the clipboard's owner has changed. A window
+#                                  that shows meanwhile and takes the keys (a message box, the
+#                                  about window, a menu) ends the wait at once: then it returns 1
+#                                  with SESSION_COPY_ERROR when STOP is given, else fails. With
+#                                  STOP, it also returns 1 early when the command STOP succeeds
 #   session_read_output COUNT      the output area's text once it holds at least COUNT lines
-#   session_field_text             the focused entry field's text, by Tab, Shift+Tab and Ctrl+C
+#   session_field_text             the focused entry field's text, by Tab, Shift+Tab and Ctrl+C;
+#                                  the field must hold text (an empty one copies nothing, which
+#                                  no event tells apart from a copy still to come: ask
+#                                  session_field_empty first where it may be empty)
 #   session_field_empty            whether the focused entry field is empty (a 0 typed at its
 #                                  end is all it then holds; the 0 is taken back)
 # Checks on the form (checks.sh, shared with the Wayland harness)
@@ -404,6 +412,11 @@ session_wait_message() {
     echo "$box"
 }
 
+# The toolkit titles its menus with the program's name, as it does the message boxes.
+session_covering_windows() {
+    session_query search --onlyvisible --name "^($MESSAGE_TITLE|$ABOUT_TITLE)\$"
+}
+
 # Through the input pipe when it runs: the server then handles the focus change before any key
 # sent after it.
 session_focus() {
@@ -515,11 +528,13 @@ session_set_clipboard() {
 
 # A copy is seen as a change of the clipboard's owner: a marker is put there first by an xclip
 # that stays in the foreground and ends when another client takes the clipboard. The keys are
-# pressed once it answers for the clipboard; what they copied is read once it has ended. With a
-# second argument, a command that says when to stop waiting (a window came that took the keys):
-# then it prints nothing and returns 1.
+# pressed once it answers for the clipboard; what they copied is read once it has ended. A
+# window that takes the keys and was not there when they were pressed means they went to it:
+# nothing will be copied, and the wait ends at once. With a second argument, a command that
+# says when to stop waiting besides: then it prints nothing and returns 1.
+SESSION_COPY_ERROR=""
 session_copy() {
-    local deadline
+    local deadline before covering id looks=0
     _session_end_process "$SESSION_MARKER_PID"
     printf '%s' "$SESSION_MARKER" | xclip -i -quiet -selection clipboard >/dev/null 2>&1 \
         {SESSION_XDO_IN}>&- {SESSION_ASK_IN}>&- {SESSION_ASK_OUT}<&- &
@@ -530,15 +545,28 @@ session_copy() {
             session_fail "xclip did not take the clipboard"
         sleep 0.02
     done
+    before=" $(session_covering_windows | tr '\n' ' ') "
     # shellcheck disable=SC2086 # one word per key
     session_xdo key --delay 30 $1
     deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))
     while kill -0 "$SESSION_MARKER_PID" 2>/dev/null; do
         [ "$(session_now_ms)" -lt "$deadline" ] ||
             session_fail "\"$1\" copied nothing within $SESSION_LIMIT s"
+        SESSION_COPY_ERROR=""
         if [ -n "${2:-}" ] && "$2"; then
+            SESSION_COPY_ERROR="\"$1\" was stopped by $2"
+        elif ((++looks % 5 == 0)); then
+            for id in $(session_covering_windows); do
+                [[ $before == *" $id "* ]] && continue
+                covering=$(xdotool getwindowname "$id" 2>/dev/null) || continue
+                SESSION_COPY_ERROR="\"$1\" went to \"$covering\", which showed meanwhile"
+                break
+            done
+        fi
+        if [ -n "$SESSION_COPY_ERROR" ]; then
             _session_end_process "$SESSION_MARKER_PID"
             SESSION_MARKER_PID=""
+            [ -n "${2:-}" ] || session_fail "$SESSION_COPY_ERROR"
             return 1
         fi
         sleep 0.02
@@ -549,13 +577,16 @@ session_copy() {
 }
 
 # The output area's text, copied once it holds at least COUNT lines: the numbers of a run appear
-# one at a time, and a copy made meanwhile holds those listed so far.
+# one at a time, and a copy made meanwhile holds those listed so far. A z typed at its end first
+# makes every copy copy something, an empty area too; the z is left out of the text read (no
+# line of numbers holds one), wherever a run's later lines put it.
 session_read_output() {
     local count=$1 text deadline
     deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))
     while :; do
         session_click RandomFld
-        text=$(session_copy "ctrl+a ctrl+c")
+        text=$(session_copy "ctrl+End z ctrl+a ctrl+c")
+        text=${text//z/}
         [ "$(printf '%s' "$text" | grep -c .)" -lt "$count" ] &&
             [ "$(session_now_ms)" -lt "$deadline" ] || break
     done

@@ -84,14 +84,24 @@ bool Replay(const fs::path& path) {
     int step = 0;
     for (const form_actions::Action& action : actions) {
         Line("-- " + std::to_string(++step) + ": " + form_actions::ToText(action));
-        if (performer.Prepare(action))
+        switch (performer.Prepare(action)) {
+        case form_actions::BringBack::NotNeeded:
+            break;
+        case form_actions::BringBack::Done:
             Line("  (the main window was brought back to the front)");
+            break;
+        case form_actions::BringBack::Missed:
+            Line("  (the main window did not come back to the front)");
+            break;
+        }
         const long beeps = gui::BeepCount();
         const form_actions::Outcome outcome = performer.Carry(action);
         for (const std::string& box : outcome.boxes)
             Line("  box '" + form_actions::Printable(box) + "'");
         if (outcome.leftOut)
             Line("  (left out: over the input's line budget)");
+        if (outcome.notBack)
+            Line("  (the activation did not come back)");
         Line("  beeps " + std::to_string(gui::BeepCount() - beeps));
         if (outcome.quit) {
             Line("  quit, exit code " + std::to_string(drive::ExitCodeRequested()));

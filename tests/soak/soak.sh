@@ -54,13 +54,23 @@ program=$(realpath "$program")
 
 recent=()
 
+# The shown windows from the top of the stack down: title, types, place and size, whether it has
+# the keyboard focus; then the window under the pointer, where the last click went.
 shown_windows() {
-    local id
-    for id in $(session_query search --onlyvisible --name .); do
-        printf '"%s" (%s, focus %s) ' "$(xdotool getwindowname "$id" 2>/dev/null)" \
-            "$(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | sed 's/.*_NET_WM_WINDOW_TYPE_//')" \
-            "$([ "$(session_query getwindowfocus)" = "$id" ] && echo yes || echo no)"
+    local id ids top focus under WINDOW="" X Y
+    ids=" $(session_query search --onlyvisible --name . | tr '\n' ' ') "
+    focus=$(session_query getwindowfocus)
+    for top in $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+        id=$((top))
+        [[ $ids == *" $id "* ]] || continue
+        printf '"%s" (%s; %s; focus %s) ' "$(xdotool getwindowname "$id" 2>/dev/null)" \
+            "$(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | sed 's/.*= //; s/_NET_WM_WINDOW_TYPE_//g')" \
+            "$(xdotool getwindowgeometry "$id" 2>/dev/null | sed -n 's/.*Position: \([0-9,-]*\).*/at \1/p; s/.*Geometry: /size /p' | tr '\n' ' ')" \
+            "$([ "$focus" = "$id" ] && echo yes || echo no)"
     done
+    eval "$(xdotool getmouselocation --shell 2>/dev/null)"
+    under=$(xdotool getwindowname "$WINDOW" 2>/dev/null)
+    printf '; under the pointer (%s, %s): "%s"' "$X" "$Y" "$under"
 }
 
 fail() {
@@ -127,6 +137,8 @@ probe() {
     text=$(session_read_output "$count")
     lines=$(printf '%s\n' "$text" | grep -c . || true)
     if [ "$lines" -ne "$count" ]; then
+        # Said before the count field is read: reading it is one more step that can go wrong.
+        echo "$kind request for $count lines listed $lines:" $text >&2
         probe_error="$kind request for $count lines listed $lines (count field: \"$(count_field)\")"
         return 1
     fi
@@ -161,7 +173,7 @@ settle() {
 }
 
 window_over_form() {
-    [ -n "$(covering_windows)" ]
+    [ -n "$(session_covering_windows)" ]
 }
 
 # One attempt, once the program has settled.

@@ -257,9 +257,9 @@ DISMISS_ERROR=""
 dismiss_windows() {
     local id ids closed="" deadline looks WIDTH HEIGHT
     DISMISS_ERROR="a menu, a message box or the about window does not close"
-    [ -n "$(covering_windows)" ] || return 0
+    [ -n "$(session_covering_windows)" ] || return 0
     deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))
-    while ids=$(covering_windows) && [ -n "$ids" ]; do
+    while ids=$(session_covering_windows) && [ -n "$ids" ]; do
         [ "$(session_now_ms)" -lt "$deadline" ] || return 1
         id=$(open_menus $ids | head -n 1)
         if [ -n "$id" ]; then
@@ -284,21 +284,24 @@ dismiss_windows() {
                     STAT[messages]=$((STAT[messages] + 1))
                 fi
                 if [ "$SESSION_MESSAGE_OK" = right ]; then
-                    session_xdo mousemove --window "$id" $((WIDTH - 50)) $((HEIGHT - 25)) click --delay 10 1
+                    click_shown "$id" $((WIDTH - 50)) $((HEIGHT - 25)) || return 1
                 else
-                    session_xdo mousemove --window "$id" $((WIDTH / 2)) $((HEIGHT - 22)) click --delay 10 1
+                    click_shown "$id" $((WIDTH / 2)) $((HEIGHT - 22)) || return 1
                 fi
                 ;;
             "$ABOUT_TITLE")
-                session_xdo mousemove --window "$id" $((WIDTH / 2)) $((HEIGHT / 2)) click --delay 10 1
+                click_shown "$id" $((WIDTH / 2)) $((HEIGHT / 2)) || return 1
                 ;;
             *) continue ;;
             esac
         fi
         closed=1
         looks=0
-        while covering_windows | grep -qx "$id"; do
-            [ "$(session_now_ms)" -lt "$deadline" ] || return 1
+        while session_covering_windows | grep -qx "$id"; do
+            if [ "$(session_now_ms)" -ge "$deadline" ]; then
+                DISMISS_ERROR="\"$(xdotool getwindowname "$id" 2>/dev/null)\" stays open after the click or key that closes it"
+                return 1
+            fi
             # Once in a while: the main window may have come over it meanwhile.
             if ((++looks % 25 == 0)) && under_main "$id"; then
                 DISMISS_ERROR="the main window came over \"$(xdotool getwindowname "$id" 2>/dev/null)\""
@@ -310,8 +313,34 @@ dismiss_windows() {
     [ -z "$closed" ] || session_focus "$SESSION_MAIN"
 }
 
-covering_windows() {
-    session_query search --onlyvisible --name "^($MESSAGE_TITLE|$ABOUT_TITLE)\$"
+# A click at X Y in window ID, once the pointer is there and ID is the window under it: a click
+# that another window (the main window, the about window) would take instead is not made, and
+# DISMISS_ERROR says which window lies over ID there, and it returns 1.
+click_shown() {
+    local id=$1 x=$2 y=$3 WINDOW X Y deadline under geometry
+    session_xdo mousemove --window "$id" "$x" "$y"
+    deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))
+    while :; do
+        # The pointer has come when it lies at the point relative to ID; gone meanwhile, ID
+        # needs no click.
+        geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || return 0
+        WINDOW="" X="" Y=""
+        eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^(WINDOW|X|Y)=[0-9]+$')"
+        [ -n "$X" ] && [ "$(awk -F= -v px="$X" -v py="$Y" \
+            '$1=="X"{wx=$2} $1=="Y"{wy=$2} END{print px-wx, py-wy}' <<<"$geometry")" = "$x $y" ] &&
+            break
+        [ "$(session_now_ms)" -lt "$deadline" ] || {
+            DISMISS_ERROR="the pointer did not come to \"$(xdotool getwindowname "$id" 2>/dev/null)\""
+            return 1
+        }
+        sleep 0.02
+    done
+    if [ "$WINDOW" != "$id" ]; then
+        under=$(xdotool getwindowname "$WINDOW" 2>/dev/null)
+        DISMISS_ERROR="\"$under\" lies over \"$(xdotool getwindowname "$id" 2>/dev/null)\" where its click goes"
+        return 1
+    fi
+    session_xdo click --delay 10 1
 }
 
 # Whether window ID is shown under the main window (the root's children are listed from the top).

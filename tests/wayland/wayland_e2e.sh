@@ -3,8 +3,10 @@
 # through a virtual keyboard, clicked at through a virtual pointer, read back through the
 # Wayland clipboard, heard through a PulseAudio null sink. One start of the program goes through
 # the cases that need no fresh start; one more start shows it on an output scaled 2x, and one
-# on sway's Xwayland shows what X11 desktops see of it.
-#   tests/wayland/wayland_e2e.sh path/to/vardelume
+# on sway's Xwayland shows what X11 desktops see of it. Under GNOME Shell or KWin, the same
+# start goes through the hand-over, the keys, the advisory (placed over the main window) and the
+# end.
+#   tests/wayland/wayland_e2e.sh path/to/vardelume [sway|gnome|kwin]
 set -uo pipefail
 
 program=$(realpath "$1")
@@ -12,8 +14,23 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source=$(cd "$here/../.." && pwd)
 # shellcheck source=wayland_session.sh
 . "$here/wayland_session.sh"
-require_tools sway swaymsg wtype wl-copy wl-paste jq python3 pulseaudio pactl parec strace \
-    Xwayland xprop xkbevd setpriv
+WL_DESKTOP=${2:-sway}
+case $WL_DESKTOP in
+sway)
+    require_tools sway swaymsg wtype wl-copy wl-paste jq python3 pulseaudio pactl parec strace \
+        Xwayland xprop xkbevd setpriv
+    ;;
+gnome) require_tools gnome-shell gdbus dbus-daemon jq /usr/bin/python3 pulseaudio pactl parec setpriv ;;
+kwin)
+    require_tools kwin_wayland gdbus dbus-daemon wl-copy wl-paste jq /usr/bin/python3 pulseaudio \
+        pactl parec setpriv
+    ;;
+*) wl_fail "no desktop \"$WL_DESKTOP\": sway, gnome or kwin" ;;
+esac
+/usr/bin/python3 -c 'import gi' 2>/dev/null || [ "$WL_DESKTOP" = sway ] || {
+    echo "SKIP: python3-gi is not installed"
+    exit 77
+}
 
 readonly kAppId="vardelume"
 # A refused key's bell is far above this; a silent sink records zeros.
@@ -41,18 +58,57 @@ WL_DATA_DIRS="$work/share"
 [ -f "$source/packaging/linux/$kAppId.desktop" ] ||
     wl_fail "no desktop entry packaging/linux/$kAppId.desktop for the app id $kAppId"
 
-wl_start_compositor
+# The sound server first: a desktop's own sounds would otherwise start one of their own.
 wl_start_sound
+wl_start_compositor
 wl_record_start
 
 click_calculate() { wl_click_control CalcBtn; }
 click_gaussian() { wl_click_control GBtn; }
 click_output() { wl_click_control RandomFld; }
 
+# GNOME's window tracker names the desktop entry it found for the window, KWin the one the
+# window names.
+readonly -A kDesktopFile=([gnome]="$kAppId.desktop" [kwin]="$kAppId")
+# A new window's app id, and on KWin the desktop entry it names, may come a moment after the
+# window: they are waited for. Given VIEWS (one look at the windows), a window that shows for a
+# while only is asked about in the look that found it first.
 expect_app_id() {
-    local title=$1 id
-    id=$(wl_view "$title" | jq -r '.app_id')
-    [ "$id" = "$kAppId" ] || wl_fail "the window \"$title\" has the app id \"$id\", not $kAppId"
+    local title=$1 views=${2:-} view deadline want=${kDesktopFile[$WL_DESKTOP]:-}
+    deadline=$(($(wl_now_ms) + 3000))
+    view=$(jq -c --arg title "$title" 'select(.name == $title)' <<<"${views:-$(wl_views)}" |
+        sed -n 1p)
+    until jq -e --arg id "$kAppId" --arg file "$want" \
+        '.app_id == $id and ($file == "" or .desktop_file == $file)' <<<"$view" >/dev/null; do
+        [ "$(wl_now_ms)" -lt "$deadline" ] ||
+            wl_fail "the window \"$title\" has the app id \"$(jq -r .app_id <<<"$view")\"" \
+                "${want:+and the desktop entry \"$(jq -r .desktop_file <<<"$view")\"}," \
+                "not $kAppId${want:+ and $want}"
+        sleep 0.05
+        view=$(wl_view "$title")
+    done
+}
+
+# The box lies wholly over the main window, its middle within a tenth of the window's size of
+# the window's middle.
+expect_over_main_window() {
+    local box main
+    box=$(wl_view "$MESSAGE_TITLE" | jq -c '.rect')
+    main=$(wl_view "$FORM_TITLE" | jq -c '.rect')
+    echo "     $WL_DESKTOP: main window $(jq -r '"\(.width)x\(.height) at \(.x),\(.y)"' <<<"$main")," \
+        "box $(jq -r '"\(.width)x\(.height) at \(.x),\(.y)"' <<<"$box");" \
+        "box $(wl_view "$MESSAGE_TITLE" | jq -c '{type, minimizable, maximizable}')"
+    jq -e -n --argjson b "$box" --argjson m "$main" '
+        $b.x >= $m.x and $b.y >= $m.y and $b.x + $b.width <= $m.x + $m.width and
+        $b.y + $b.height <= $m.y + $m.height and
+        (($b.x + $b.width / 2) - ($m.x + $m.width / 2) | fabs) <= $m.width / 10 and
+        (($b.y + $b.height / 2) - ($m.y + $m.height / 2) | fabs) <= $m.height / 10' >/dev/null ||
+        wl_fail "the advisory is not placed over the middle of the main window"
+    # mutter places a window as a dialog of its parent, and refuses to minimise it, only when it
+    # is a modal dialog (window type 4).
+    [ "$WL_DESKTOP" != gnome ] ||
+        wl_view "$MESSAGE_TITLE" | jq -e '.type == 4 and (.minimizable | not)' >/dev/null ||
+        wl_fail "GNOME does not hold the advisory for a modal dialog of the main window"
 }
 
 expect_focus_on() {
@@ -65,16 +121,30 @@ expect_focus_on() {
     done
 }
 
+expect_quit_with_zero() {
+    wl_quit 10
+    [ -n "$WL_EXIT_CODE" ] || wl_fail "the program is still running 10 s after Ctrl+Q"
+    [ "$WL_EXIT_CODE" -eq 0 ] || wl_fail "Ctrl+Q ended the program with exit code $WL_EXIT_CODE"
+    wl_pass "Ctrl+Q ended the program with exit code 0"
+}
+
 # --- One start: the hand-over, then the form, its menus and its end.
 # The about window's timer starts once the program has made the window, so the main window
 # cannot show sooner than the timer's period after the start; how much later depends on the
 # machine's load.
 started_at=$(wl_now_ms)
 wl_start_program "$work/app"
-wl_wait_view "$ABOUT_TITLE" 20 >/dev/null
+# Both questions are asked of one look at the windows: asked of two, the hand-over could fall
+# between them on a loaded machine.
+deadline=$(($(wl_now_ms) + 20000))
+until views=$(wl_views) && grep -qF "\"name\":\"$ABOUT_TITLE\"" <<<"$views"; do
+    kill -0 "$WL_PROGRAM_PID" 2>/dev/null || wl_fail "the program ended before its about window showed"
+    [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "no window \"$ABOUT_TITLE\" within 20 s"
+    sleep 0.05
+done
 about_at=$(wl_now_ms)
-[ -z "$(wl_view "$FORM_TITLE")" ] || wl_fail "the main window shows together with the about window"
-expect_app_id "$ABOUT_TITLE"
+! grep -qF "\"name\":\"$FORM_TITLE\"" <<<"$views" || wl_fail "the main window shows together with the about window"
+expect_app_id "$ABOUT_TITLE" "$views"
 wl_pass "the about window shows first, app id $kAppId"
 
 wl_wait_view "$FORM_TITLE" 20 >/dev/null
@@ -83,7 +153,8 @@ expect_handover $((main_at - started_at))
 wl_wait_gone "$ABOUT_TITLE" 3
 expect_app_id "$FORM_TITLE"
 expect_focus_on "$FORM_TITLE"
-wl_view "$FORM_TITLE" | jq -c '{name, app_id, shell, focused}' | sed 's/^/     sway: /'
+wl_view "$FORM_TITLE" | jq -c '{name, app_id, shell, desktop_file, focused}' |
+    sed "s/^/     $WL_DESKTOP: /"
 wl_pass "the main window took over $((main_at - about_at)) ms after the about window showed" \
     "($((main_at - started_at)) ms after the start), with the keyboard focus, app id $kAppId"
 wl_form_origin "$FORM_TITLE"
@@ -113,18 +184,27 @@ wl_keys 25
 # An advisory: a high value not 2 above the low one. The box rings the bell, takes the focus and
 # closes on Return; the focus goes back to the low field.
 wl_keys -k Tab -k Tab 4
+expect_focused_text "the high field" 4
 mark=$(wl_record_mark)
 click_calculate
 wl_wait_view "$MESSAGE_TITLE" 10 >/dev/null
 expect_focus_on "$MESSAGE_TITLE"
 expect_app_id "$MESSAGE_TITLE"
+expect_over_main_window
 peak=$(wl_record_heard "$mark" "$kHeard" 5)
 [ "$peak" -ge "$kHeard" ] || wl_fail "the advisory was not heard (peak $peak)"
 wl_keys -k Return
 wl_wait_gone "$MESSAGE_TITLE" 5
 expect_focus_on "$FORM_TITLE"
 expect_focused_text "after the advisory, the focused field (low)" 3
-wl_pass "the advisory rang, took the focus and gave it back to the low field on Return"
+wl_pass "the advisory rang, took the focus over the main window and gave it back to the low" \
+    "field on Return"
+
+if [ "$WL_DESKTOP" != sway ]; then
+    expect_quit_with_zero
+    echo "done in $(($(wl_now_ms) - WL_BEGAN)) ms"
+    exit 0
+fi
 
 # A Gaussian run: the radio button leaves the focus in the count field; the output is copied with
 # Select All and the Edit menu's Copy.
@@ -149,10 +229,7 @@ wl_wait_gone "$ABOUT_TITLE" 5
 expect_focus_on "$FORM_TITLE"
 wl_pass "About from the Edit menu shows the about window; a key closes it and the focus returns"
 
-wl_quit 10
-[ -n "$WL_EXIT_CODE" ] || wl_fail "the program is still running 10 s after Ctrl+Q"
-[ "$WL_EXIT_CODE" -eq 0 ] || wl_fail "Ctrl+Q ended the program with exit code $WL_EXIT_CODE"
-wl_pass "Ctrl+Q ended the program with exit code 0"
+expect_quit_with_zero
 
 # --- The output scaled 2x: every picture is read from its 2x file, and no banner or citation
 # picture at 1x (the 1x icon goes into the window icon beside the 2x one).
@@ -180,10 +257,12 @@ wl_scale 1
 wl_x11_display
 wl_x11_watch_bells
 wl_start_program "$work/app" --x11
-wl_wait_view "$ABOUT_TITLE" 20 >/dev/null
-window=$(wl_x11_window "$ABOUT_TITLE")
-[ -n "$window" ] || wl_fail "the about window is not an X11 window under --x11"
-wl_view "$ABOUT_TITLE" | jq -c '{name, shell, window_properties}' | sed 's/^/     sway: /'
+# Asked of the main window, which stays: the about window's four seconds may have run out between
+# two questions on a loaded machine. Every window gets its class and icon from the same code.
+wl_wait_view "$FORM_TITLE" 20 >/dev/null
+window=$(wl_x11_window "$FORM_TITLE")
+[ -n "$window" ] || wl_fail "the main window is not an X11 window under --x11"
+wl_view "$FORM_TITLE" | jq -c '{name, shell, window_properties}' | sed 's/^/     sway: /'
 properties=$(wl_run xprop -len 1000000 -id "$window" WM_CLASS _NET_WM_ICON | grep -v $'^\t')
 echo "$properties" | sed 's/^/     /'
 grep -qx 'WM_CLASS(STRING) = "vardelume", "Vardelume"' <<<"$properties" ||
@@ -193,7 +272,6 @@ sizes=$(wl_run xprop -len 1000000 -id "$window" _NET_WM_ICON |
 [ "$sizes" = "Icon (64 x 64) Icon (128 x 128) " ] ||
     wl_fail "the X11 window icon has the sizes \"$sizes\", not the shipped picture's 64 and 128"
 wl_pass "X11: WM_CLASS \"vardelume\", \"Vardelume\" and the shipped icon picture at 64 and 128"
-wl_wait_view "$FORM_TITLE" 20 >/dev/null
 expect_focus_on "$FORM_TITLE"
 mark=$(wl_record_mark)
 wl_keys a

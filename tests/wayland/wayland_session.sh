@@ -2,6 +2,8 @@
 # A private Wayland desktop for the end-to-end scripts: sway (headless) with its Xwayland, a
 # PulseAudio server whose only sink is a null sink, a virtual keyboard and a virtual pointer, all
 # run as an unprivileged user of their own with a runtime folder of their own. Source it.
+# WL_DESKTOP=gnome or kwin, set before wl_setup, puts GNOME Shell or KWin (headless, with
+# buses of their own) in sway's place (wayland_desktops.sh); the functions below serve all three.
 #
 #   require_tools TOOL...       exits with 77 (test skipped) when a tool is missing
 #   wl_setup WORK_DIR           makes the user (when run as root) and the session's folders
@@ -49,7 +51,10 @@ CHECK_FIELD_TEXT=wl_field_text
 . "$(dirname "${BASH_SOURCE[0]}")/../harness/checks.sh"
 # shellcheck source=../harness/require.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../harness/require.sh"
+# shellcheck source=wayland_desktops.sh
+. "$(dirname "${BASH_SOURCE[0]}")/wayland_desktops.sh"
 
+WL_DESKTOP=${WL_DESKTOP:-sway}
 WL_USER=vardelume-test
 WL_DIR=""
 WL_BEGAN=0
@@ -66,7 +71,7 @@ WL_AS=()
 wl_fail() {
     echo "FAIL: $*" >&2
     local log
-    for log in program sway pulse; do
+    for log in program sway gnome kwin agent pulse; do
         if [ -n "$WL_DIR" ] && [ -s "$WL_DIR/$log.log" ]; then
             echo "--- $log.log (last lines):" >&2
             tail -n 15 "$WL_DIR/$log.log" | sed 's/^/> /' >&2
@@ -109,7 +114,8 @@ wl_setup() {
 wl_prefix() {
     WL_PREFIX=("${WL_AS[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$WL_DIR/home"
         XDG_RUNTIME_DIR="$WL_DIR/runtime" WAYLAND_DISPLAY=wayland-1
-        DBUS_SESSION_BUS_ADDRESS="unix:path=/dev/null/no-session-bus")
+        DBUS_SESSION_BUS_ADDRESS="${WL_SESSION_BUS:-unix:path=/dev/null/no-session-bus}")
+    [ -z "${WL_CURRENT_DESKTOP:-}" ] || WL_PREFIX+=(XDG_CURRENT_DESKTOP="$WL_CURRENT_DESKTOP")
     [ -z "${WL_SWAYSOCK:-}" ] || WL_PREFIX+=(SWAYSOCK="$WL_SWAYSOCK")
     [ -z "${WL_DISPLAY:-}" ] || WL_PREFIX+=(DISPLAY="$WL_DISPLAY")
 }
@@ -119,6 +125,14 @@ wl_run() {
 }
 
 wl_start_compositor() {
+    case $WL_DESKTOP in
+    gnome) wl_start_gnome ;;
+    kwin) wl_start_kwin ;;
+    *) wl_start_sway ;;
+    esac
+}
+
+wl_start_sway() {
     local deadline
     cat >"$WL_DIR/sway.conf" <<'CONF'
 output HEADLESS-1 resolution 1280x1024 position 0 0 scale 1
@@ -156,27 +170,58 @@ wl_scale() {
     wl_output_size
 }
 
-# The pointer takes one command a line and answers each with "ok" once sway has handled it.
+# The pointer takes one command a line and answers each with "ok" once sway has handled it. On
+# GNOME and KWin the same client (SCRIPT, with ARGS) takes keys and questions as well.
 wl_start_pointer() {
-    local here line
+    local script=${1:-virtual_pointer.py} here line deadline
+    shift || true
     here=$(dirname "${BASH_SOURCE[0]}")
     mkfifo "$WL_DIR/pointer.in" "$WL_DIR/pointer.out"
     chmod 666 "$WL_DIR/pointer.in" "$WL_DIR/pointer.out"
-    cp "$here/virtual_pointer.py" "$WL_DIR/virtual_pointer.py"
-    "${WL_PREFIX[@]}" python3 "$WL_DIR/virtual_pointer.py" <"$WL_DIR/pointer.in" >"$WL_DIR/pointer.out" \
-        2>>"$WL_DIR/sway.log" &
+    cp "$here"/*.py "$WL_DIR/"
+    chmod 644 "$WL_DIR"/*.py
+    (cd "$WL_DIR" && exec "${WL_PREFIX[@]}" /usr/bin/python3 "$WL_DIR/$script" "$@" \
+        <"$WL_DIR/pointer.in" >"$WL_DIR/pointer.out" 2>>"$WL_DIR/agent.log") &
     WL_POINTER_PID=$!
     exec {WL_POINTER_IN}>"$WL_DIR/pointer.in"
     exec {WL_POINTER_OUT}<"$WL_DIR/pointer.out"
-    read -r -t 10 line <&"$WL_POINTER_OUT" && [ "$line" = ok ] ||
-        wl_fail "the virtual pointer did not start"
+    # It answers once it has made its devices, which takes a while on a loaded machine: it is
+    # waited for while it runs.
+    deadline=$(($(wl_now_ms) + 60000))
+    until wl_agent_said ok; do
+        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "the virtual pointer did not start in 60 s"
+    done
 }
 
 wl_pointer() {
     local line
     printf '%s\n' "$*" >&"$WL_POINTER_IN"
-    read -r -t 10 line <&"$WL_POINTER_OUT" && [ "$line" = ok ] ||
+    read -r -t 60 line <&"$WL_POINTER_OUT" && [ "$line" = ok ] ||
         wl_fail "the virtual pointer did not answer \"$*\""
+}
+
+# Whether the client has answered ANSWER, or runs on without a whole line yet (what came of a
+# line so far is kept for the next call).
+WL_AGENT_PARTIAL=""
+wl_agent_said() {
+    local line
+    if read -r -t 1 line <&"$WL_POINTER_OUT"; then
+        line=$WL_AGENT_PARTIAL$line
+        WL_AGENT_PARTIAL=""
+        [ "$line" = "$1" ] || wl_fail "the input client answered \"$line\", not $1"
+        return 0
+    fi
+    WL_AGENT_PARTIAL+=$line
+    kill -0 "$WL_POINTER_PID" 2>/dev/null || wl_fail "the input client ended"
+    return 1
+}
+
+# A question to the desktop (GNOME, KWin): its one-line answer.
+wl_ask() {
+    local line
+    printf 'eval %s\n' "$*" >&"$WL_POINTER_IN"
+    read -r -t 60 line <&"$WL_POINTER_OUT" || wl_fail "the desktop did not answer \"$*\""
+    printf '%s\n' "$line"
 }
 
 wl_click() {
@@ -280,8 +325,13 @@ wl_start_program() {
 # Every window: sway's tree holds the tiled ones under "nodes", the floating ones under
 # "floating_nodes"; a window is a node with a process.
 wl_views() {
-    wl_run swaymsg -t get_tree -r |
-        jq -c 'recurse(.nodes[]?, .floating_nodes[]?) | select(.pid != null)'
+    case $WL_DESKTOP in
+    gnome | kwin) wl_desktop_views ;;
+    *)
+        wl_run swaymsg -t get_tree -r |
+            jq -c 'recurse(.nodes[]?, .floating_nodes[]?) | select(.pid != null)'
+        ;;
+    esac
 }
 
 wl_view() {
@@ -330,27 +380,47 @@ wl_form_origin() {
 }
 
 wl_keys() {
-    wl_run wtype "$@" || wl_fail "wtype could not type: $*"
+    case $WL_DESKTOP in
+    gnome | kwin) wl_pointer keys "$@" ;;
+    *) wl_run wtype "$@" || wl_fail "wtype could not type: $*" ;;
+    esac
 }
 
 # A marker is put on the clipboard first and waited away: the copy arrives asynchronously.
 wl_copied_by() {
     local marker="<nothing copied>" text tries=0
-    wl_run wl-copy -- "$marker"
+    wl_clipboard_put "$marker"
     # wl-copy serves the marker from the background: the keys go once the marker is there.
-    until [ "$(wl_run wl-paste -n 2>/dev/null)" = "$marker" ]; do
+    until [ "$(wl_clipboard 2>/dev/null)" = "$marker" ]; do
         [ $tries -lt 100 ] || wl_fail "the clipboard does not take the marker"
         sleep 0.02
         tries=$((tries + 1))
     done
     tries=0
     wl_keys "$@"
-    while text=$(wl_run wl-paste -n 2>/dev/null) && [ "$text" = "$marker" ] && [ $tries -lt 60 ]; do
+    while text=$(wl_clipboard 2>/dev/null) && [ "$text" = "$marker" ] && [ $tries -lt 60 ]; do
         sleep 0.05
         tries=$((tries + 1))
     done
     [ "$text" != "$marker" ] || text=""
     printf '%s' "$text" | tr -d '\r'
+}
+
+# GNOME offers clients no clipboard of their own: the Shell's is used.
+wl_clipboard_put() {
+    if [ "$WL_DESKTOP" = gnome ]; then
+        wl_gnome_clipboard_put "$1"
+    else
+        wl_run wl-copy -- "$1"
+    fi
+}
+
+wl_clipboard() {
+    if [ "$WL_DESKTOP" = gnome ]; then
+        wl_gnome_clipboard
+    else
+        wl_run wl-paste -n
+    fi
 }
 
 # Tab and Shift+Tab come back to the field with all of it selected (the fields refuse Ctrl+A),
@@ -431,8 +501,9 @@ wl_cleanup() {
     [ -z "${WL_POINTER_IN:-}" ] || exec {WL_POINTER_IN}>&-
     [ -z "${WL_POINTER_OUT:-}" ] || exec {WL_POINTER_OUT}<&-
     wl_stop "$WL_PROGRAM_PID" "$WL_RECORD_PID" "$WL_XKBEVD_PID" "$WL_POINTER_PID" \
-        "$WL_KEEPER_PID" "$WL_PULSE_PID" "$WL_SWAY_PID"
+        "$WL_KEEPER_PID" "$WL_SWAY_PID" "$WL_COMPOSITOR_PID" "$WL_PULSE_PID"
     WL_PROGRAM_PID="" WL_RECORD_PID="" WL_XKBEVD_PID="" WL_POINTER_PID="" WL_KEEPER_PID=""
     WL_PULSE_PID=""
-    WL_SWAY_PID=""
+    WL_SWAY_PID="" WL_COMPOSITOR_PID=""
+    wl_stop_buses
 }

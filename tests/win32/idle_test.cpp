@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 namespace win32_test {
@@ -61,13 +62,26 @@ LRESULT CALLBACK CountSent(int code, WPARAM wp, LPARAM lp) {
     return ::CallNextHookEx(nullptr, code, wp, lp);
 }
 
+// The button has had its hover (its highlight): the pointer's tracking for it is down to noticing
+// the leave.
+bool HoverCame(HWND button) {
+    TRACKMOUSEEVENT query{sizeof(query), TME_QUERY, nullptr, 0};
+    return ::TrackMouseEvent(&query) && query.hwndTrack == button && !(query.dwFlags & TME_HOVER);
+}
+
+// No message waits, a repaint included: what the last events set going has been done.
+bool NothingWaiting() {
+    MSG msg;
+    return !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
+}
+
 // A themed button polls for the pointer's leaving a hundred times a second under wine unless
 // the backend's own tracking is on; at the system's hover pace a second sees a few messages.
 TEST(Idle, APointerRestingOnAButtonAfterALongRunWakesTheLoopRarely) {
     const ProgramControls themed;
     ASSERT_TRUE(themed.active());
     TestWindow& w = Open<TestWindow>();
-    Settle();
+    ASSERT_TRUE(SettleInto([&] { return gui::testing::IsOnScreen(w) && w.Active(); }));
     for (int i = 0; i < 20000; ++i) {
         w.area().AppendText("+1.234567\r\n");
         gui::YieldPoint();
@@ -78,8 +92,17 @@ TEST(Idle, APointerRestingOnAButtonAfterALongRunWakesTheLoopRarely) {
     ::SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     ::PostMessageW(button, WM_MOUSEMOVE, 0,
                    MAKELPARAM((r.right - r.left) / 2, (r.bottom - r.top) / 2));
-    gui::testing::Click(w.go());       // the pointer stays where it clicked
-    gui::testing::ProcessEvents(1000); // the button's highlight and the list have settled
+    gui::testing::Click(w.go()); // the pointer stays where it clicked
+    // Settled: the area shows the whole list, the button its highlight, and nothing is left to do.
+    const std::size_t length = w.area().Text().size();
+    ASSERT_TRUE(gui::testing::WaitUntil(
+        [&] {
+            return gui::testing::ShownLength(w.area()) == length && HoverCame(button) &&
+                   NothingWaiting();
+        },
+        5000))
+        << "shown " << gui::testing::ShownLength(w.area()) << " of " << length
+        << " characters; hover came: " << HoverCame(button);
 
     const DWORD thread = ::GetCurrentThreadId();
     HHOOK retrieved = ::SetWindowsHookExW(WH_GETMESSAGE, &CountRetrieved, nullptr, thread);

@@ -42,7 +42,12 @@ class BackendInterface {
 
     virtual int runEventLoop(const std::function<void()>& lateStartup) = 0;
     virtual void exitEventLoop(int exitCode) = 0;
-    virtual void yieldPoint() = 0;
+    // Whether input waits to be handled, where the toolkit can tell cheaply; a toolkit that
+    // cannot answers false, and the yield point's frames alone decide when it pumps.
+    virtual bool inputWaiting() = 0;
+    // Runs the work that waits (input, timers, repainting) and returns; a long run's yield
+    // point calls it when the layer decides a pump is due.
+    virtual void pumpEvents() = 0;
     // Runs `task` from the event loop once the current event has been handled.
     virtual void post(std::function<void()> task) = 0;
 };

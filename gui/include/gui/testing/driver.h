@@ -50,8 +50,10 @@ std::vector<std::string> MenuTexts(Window& window);
 bool MenuItemEnabled(Window& window, std::string_view itemName);
 void CloseByUser(Window& window); // the close box, or the system's close command
 // Makes another (scratch) window active, then `window` again, as leaving and coming back does;
-// `whileAway` runs while the scratch window is active.
-void LeaveAndReturn(Window& window, const std::function<void()>& whileAway = {});
+// `whileAway` runs while the scratch window is active. Gives whether both activations came
+// within the generous limit (`window` is active at the end): a caller that goes on without it
+// tests nothing of what coming back does.
+[[nodiscard]] bool LeaveAndReturn(Window& window, const std::function<void()>& whileAway = {});
 
 // Runs the event loop for `ms` milliseconds.
 void ProcessEvents(int ms);
@@ -101,6 +103,11 @@ void SetTimerDivisor(int divisor);
 // in the order they come due, as the event loop would run it.
 void HoldTimers(bool held);
 void RunTimersFor(int ms);
+// Runs `step` at each yield point of a long run, after the event loop has run there, as a user's
+// action handled at that point would run; every yield point pumps while a step is set (test
+// seam: what a test does mid-run then does not hang on how fast the machine is or on the
+// toolkit's shortest timer). A step may set another or none; nullptr takes it away.
+void AtEachYieldPoint(std::function<void()> step);
 // Forgets a pending quit and exit code so that the next test starts afresh.
 void ResetQuitState();
 int ExitCodeRequested();
