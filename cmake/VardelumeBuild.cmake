@@ -6,7 +6,8 @@ else()
     set(VARDELUME_CLANG OFF)
 endif()
 
-# Every project target gets the same warning set; CI turns them into errors.
+# Every project target gets the same warning set; every preset turns them into errors
+# (VARDELUME_WERROR).
 function(vardelume_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                              -Wsign-conversion -Wnon-virtual-dtor)

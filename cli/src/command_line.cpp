@@ -42,7 +42,7 @@ Command DrawFromValues(const std::vector<std::string_view>& values,
         if (values.size() > 4) {
             return UsageError{"too many arguments"};
         }
-        draw.request.kind = 1;
+        draw.request.kind = sampling::DistributionKind::Uniform;
         draw.request.lowText = values[1];
         draw.request.highText = values[2];
         draw.request.countText = values.size() == 4 ? values[3] : "1";
@@ -52,7 +52,7 @@ Command DrawFromValues(const std::vector<std::string_view>& values,
         if (values.size() > 2) {
             return UsageError{"too many arguments"};
         }
-        draw.request.kind = 2;
+        draw.request.kind = sampling::DistributionKind::Gaussian;
         draw.request.countText = values.size() == 2 ? values[1] : "1";
         return draw;
     }

@@ -1,5 +1,5 @@
-// Standard streams on Linux: write(2) on descriptors 1 and 2.
-// [x] partial writes and EINTR  [x] EPIPE is a reader gone  [x] SIGPIPE ignored
+// Standard streams on Linux: write(2) on descriptors 1 and 2, through partial writes and EINTR;
+// a reader gone (EPIPE, with SIGPIPE ignored) ends the output.
 
 #include <cerrno>
 #include <csignal>

@@ -1,6 +1,5 @@
-// Standard streams on Windows: WriteFile on the standard handles, WriteConsoleW on a console.
-// [x] partial writes  [x] a closed pipe is a reader gone
-// [x] UTF-8 text shown right on a console  [x] DLLs from System32 only
+// Standard streams on Windows: WriteFile on the standard handles (a closed pipe is a reader gone),
+// WriteConsoleW on a console so that UTF-8 text shows right; DLLs from System32 only.
 
 #include <windows.h>
 

@@ -1,6 +1,5 @@
-// [x] own-drawn widgets: role and name from the layer, press for a picture that takes clicks
-// [x] the toolkit's own answers for its widgets (captions, entry fields named by their label
-// buddy, radio buttons inside their group)  [ ] value or image size of a picture
+// Qt backend: what screen readers are told of the controls Qt draws itself (role and name from
+// the layer, a press for a picture that takes clicks); Qt's own widgets answer for themselves.
 #include "qt_accessible.h"
 
 #include "gui/accessibility.h"

@@ -1,4 +1,5 @@
-// [x] windows  [x] all eight control kinds  [x] timers  [x] pictures  [x] installation
+// Qt backend: the factory of windows, controls, timers and pictures, and its installation in
+// the layer.
 #include "qt_backend.h"
 
 #include "gui/window.h"
@@ -44,8 +45,8 @@ std::unique_ptr<NativeControl> QtBackend::createControl(Window& window, Control&
     throw std::invalid_argument("unknown control kind");
 }
 
-std::unique_ptr<NativeTimer> QtBackend::createTimer(Timer& owner, int periodMs, bool singleShot) {
-    return std::make_unique<QtTimer>(owner, periodMs, singleShot);
+std::unique_ptr<NativeTimer> QtBackend::createTimer(Timer& owner, int periodMs) {
+    return std::make_unique<QtTimer>(owner, periodMs);
 }
 
 Picture QtBackend::loadPicture(std::string_view fileName) {

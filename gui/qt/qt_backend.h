@@ -13,7 +13,7 @@ class QtBackend final : public BackendInterface {
     std::unique_ptr<NativeControl> createControl(Window& window, Control& owner,
                                                  const ControlSettings& settings,
                                                  Picture backdrop) override;
-    std::unique_ptr<NativeTimer> createTimer(Timer& owner, int periodMs, bool singleShot) override;
+    std::unique_ptr<NativeTimer> createTimer(Timer& owner, int periodMs) override;
     Picture loadPicture(std::string_view fileName) override;
 
     void showMessage(Window* owner, std::string_view text) override;

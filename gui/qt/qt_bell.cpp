@@ -1,8 +1,5 @@
-// [x] X11: the X server's bell, which the desktop sounds as it is set up to
-// [x] Wayland: the sound theme's "bell-window-system" through libcanberra, as the toolkit's
-//     Wayland platform has no bell
-// [ ] Wayland's bell protocols (xdg_system_bell_v1, gtk_shell1's system_bell), which would
-//     leave the sound (or a visual bell) to the compositor's own settings
+// Qt backend: the beep: the X server's bell on X11; on Wayland, which has no bell in the toolkit,
+// the sound theme's "bell-window-system" through libcanberra.
 #include "qt_backend.h"
 
 #include "gui/identity.h"

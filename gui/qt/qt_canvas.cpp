@@ -1,5 +1,5 @@
-// [x] backdrop at the top-left corner at its layout size, clipped  [x] never focusable
-// [x] MouseEnter / MouseExit  [x] MouseDown with canvas coordinates, then the window's
+// Qt backend: canvases: the backdrop picture at its layout size, never focused; pointer entering
+// and leaving, and presses in canvas coordinates before the window's MouseDown.
 #include "gui/control.h"
 #include "gui/dispatch.h"
 #include "qt_accessible.h"

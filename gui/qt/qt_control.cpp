@@ -1,5 +1,5 @@
-// [x] name, bounds, font, visibility, focus policy  [x] keys to the layer, which decides
-// [x] mouse presses to the window's MouseDown  [x] colours and alignment helpers
+// Qt backend: what every control shares: name, bounds, font, visibility and focus policy; keys
+// and presses handed to the layer; the colour and alignment helpers.
 #include "qt_control.h"
 
 #include "gui/accessibility.h"

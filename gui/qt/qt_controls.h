@@ -94,6 +94,7 @@ class QtLabel final : public QtControl {
 
   private:
     QLabel* label_;
+    int ownSize_; // the font size of its settings, which FittedCaptionSize starts from
     std::string caption_;
 };
 

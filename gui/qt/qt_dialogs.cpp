@@ -1,9 +1,6 @@
-// [x] modal message box with exactly the text, one OK button, owned by the window
-// [x] titled with the application's name
-// [x] every box's OK button shows the same icon: no box leaves a picture of its own behind
-// [x] the owner active again once the box is gone, with or without a window manager
-// [x] a dialog of its window on every desktop: where the windowing system cannot tell a dialog
-//     from a window (GNOME on Wayland), the desktop is told so as well
+// Qt backend: modal message boxes with exactly their text and one OK button, titled with the
+// application's name, a dialog of its window on every desktop (GNOME on Wayland is told so);
+// the owner is active again once the box is gone.
 #include "qt_backend.h"
 
 #include "gui/identity.h"

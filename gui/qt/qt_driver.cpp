@@ -1,6 +1,5 @@
-// [x] QApplication for test processes  [x] event pumping and waiting  [x] message boxes read and
-// dismissed with a click as soon as shown  [x] leaving and returning  [x] on-screen, focus,
-// enabled, maximum length  [x] clipboard  [x] the user's close
+// Qt backend: the test driver's toolkit start, event pumping and waiting, message boxes read
+// and dismissed, leaving and returning, and its questions (on screen, focus, limits, clipboard).
 #include "gui/testing/driver.h"
 
 #include "qt_backend.h"
@@ -144,7 +143,7 @@ void CloseByUser(Window& window) {
 // The scratch window takes the activation, then `window` gets it back, as switching to another
 // program and back does. One scratch window serves every call: it is hidden again, not rebuilt.
 // Each activation is waited for; one that does not come is the caller's failure, not a pass.
-bool LeaveAndReturn(Window& window) {
+bool LeaveAndReturn(Window& window, const std::function<void()>& whileAway) {
     static QWidget* scratch = [] {
         auto* w = new QWidget;
         w->setWindowTitle(QStringLiteral("scratch"));
@@ -156,6 +155,8 @@ bool LeaveAndReturn(Window& window) {
     scratch->show();
     scratch->activateWindow();
     const bool left = WaitUntil([&] { return scratch->isActiveWindow(); }, kLimitMs);
+    if (whileAway)
+        whileAway();
     bool back = false;
     if (top) {
         top->activateWindow();
@@ -194,9 +195,7 @@ bool ShowsDefaultMark(Control& control) {
 
 int MaxLength(Control& control) {
     auto* edit = qobject_cast<QLineEdit*>(WidgetOf(control));
-    if (!edit || edit->maxLength() >= 32767)
-        return 0;
-    return edit->maxLength();
+    return edit ? edit->maxLength() : 0;
 }
 
 std::size_t ShownLength(Control& control) {

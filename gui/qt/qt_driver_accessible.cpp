@@ -1,5 +1,5 @@
-// [x] a control's name, role, group and actions as the toolkit's accessibility interface
-// gives them to the platform's bridge  [x] its default action asked for as a screen reader does
+// Qt backend: the test driver's reading of what screen readers are told, through the toolkit's
+// accessibility interface, and a control's default action asked for as a screen reader does.
 #include "gui/testing/driver.h"
 
 #include "qt_driver_access.h"

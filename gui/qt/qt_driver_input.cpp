@@ -1,6 +1,5 @@
-// [x] clicks (radio buttons on their indicator)  [x] typed characters, special keys and
-// chords as QTest key presses  [x] presses anywhere in a
-// window  [x] pointer entering and leaving  [x] selecting a field's whole text
+// Qt backend: the test driver's user input as QTest events: clicks, typed characters, special
+// keys and chords, presses anywhere in a window, the pointer entering and leaving.
 #include "gui/testing/driver.h"
 
 #include "gui/control.h"

@@ -1,5 +1,5 @@
-// [x] choosing an item by opening its menu and clicking it  [x] menu texts as drawn
-// [x] enabled state as an opened menu shows it
+// Qt backend: the test driver's menus: an item chosen by opening its menu and clicking it; the
+// texts and enabled states as an opened menu shows them.
 #include "gui/testing/driver.h"
 
 #include "qt_driver_access.h"

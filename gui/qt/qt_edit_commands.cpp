@@ -1,6 +1,5 @@
-// [x] Undo, Cut, Copy, Paste, Clear by the text field's and the text area's own editing
-// [x] what they report for the layer's availability rule  [x] clipboard text  [x] bypasses the
-// key handler
+// Qt backend: Undo, Cut, Copy, Paste and Clear by the text controls' own editing (no key
+// handler), what they report for the layer's availability rule, and the clipboard's text.
 #include "qt_backend.h"
 
 #include "qt_controls.h"

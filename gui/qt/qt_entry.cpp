@@ -1,5 +1,5 @@
-// [x] QApplication for the process  [x] the program's identity before the toolkit starts
-// [x] backend installed before the program starts  [x] the program's result is the exit code
+// Qt backend: the process entry point of the program: the program's identity, then the
+// QApplication and the backend, then the program, whose result is the exit code.
 #include "gui/entry.h"
 #include "qt_backend.h"
 

@@ -1,4 +1,5 @@
-// [x] framed caption  [x] container of the radio buttons that name it  [x] never focusable
+// Qt backend: group boxes: a framed caption, never focused, containing the radio buttons that
+// name it.
 #include "qt_controls.h"
 #include "qt_text.h"
 #include "qt_window.h"

@@ -1,6 +1,5 @@
-// [x] application name  [x] desktop file name: Wayland's app id (X11's WM_CLASS instance is set
-// at the entry)  [x] every window's icon: the icon theme's, else the shipped picture
-// [ ] X11's _KDE_NET_WM_DESKTOP_FILE and _GTK_APPLICATION_ID, which the toolkit does not set
+// Qt backend: the program's identity to the desktop: the application name, the desktop file
+// name (Wayland's app id) and every window's icon (the icon theme's, else the shipped picture).
 #include "qt_backend.h"
 
 #include "gui/identity.h"

@@ -1,5 +1,5 @@
-// [x] named keys  [x] typed characters, astral ones too  [x] Ctrl chords by their key
-// [x] modifier-only presses  [x] Backtab as Shift+Tab
+// Qt backend: key presses as the layer knows them: named keys, typed characters, Ctrl chords by
+// their key, modifiers alone, Backtab as Shift+Tab.
 #include "qt_key_text.h"
 
 #include <utility>

@@ -1,5 +1,5 @@
-// [x] menus from the application's MenuBar  [x] separators  [x] shortcuts shown (the layer
-// routes the keys)  [x] quit and about roles  [x] enabling before a menu opens
+// Qt backend: the menu bar from the application's MenuBar: items, separators, shortcuts shown
+// (the layer routes the keys), the quit and about roles, enabling before a menu opens.
 #include "qt_menu_bar.h"
 
 #include "gui/application.h"

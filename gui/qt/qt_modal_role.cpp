@@ -1,6 +1,5 @@
-// [x] a modal box on a GNOME Wayland session is placed over its window, as a dialog
-// [x] its title bar's maximise and minimise (drawn by Qt) leave it as it is
-// [x] nothing on X11, on other compositors, or where the desktop offers no such protocol
+// Qt backend: a modal box on a GNOME Wayland session told to the desktop as its window's dialog,
+// placed over it and left as it is by its title bar's buttons; nothing elsewhere.
 #include "qt_modal_role.h"
 
 #include <QEvent>

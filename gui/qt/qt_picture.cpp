@@ -1,6 +1,5 @@
-// [x] "pictures" beside the executable, then the installed folder that the program names
-// [x] @2x on scaled displays  [x] missing, truncated or corrupt files give no picture
-// [x] the program icon from a picture and its @2x variant
+// Qt backend: pictures from the "pictures" folder beside the executable, else the installed one,
+// with their @2x files on scaled displays; a missing or broken file gives no picture.
 #include "qt_picture.h"
 
 #include "gui/identity.h"

@@ -1,5 +1,4 @@
-// [x] caption  [x] Action on click, Space, and a press from the keyboard (Return)
-// [x] default mark drawn
+// Qt backend: push buttons: caption, default mark, and Action on a click, Space or Return.
 #include "qt_controls.h"
 #include "qt_text.h"
 #include "qt_window.h"

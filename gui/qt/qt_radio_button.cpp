@@ -1,6 +1,5 @@
-// [x] caption  [x] initial selection  [x] exclusion within its group box
-// [x] Action only when the user selects it (click, Space, arrow keys through the layer), never
-// on setValue
+// Qt backend: radio buttons, exclusive within their group box; Action only when the user
+// chooses one (click, Space, the layer's arrow keys), never when the program sets it.
 #include "qt_controls.h"
 #include "qt_text.h"
 #include "qt_window.h"

@@ -1,4 +1,4 @@
-// [x] fill  [x] bevelled border: top/left and bottom/right edge colours, border width
+// Qt backend: rectangles: a fill and a bevelled border in two edge colours.
 #include "qt_accessible.h"
 #include "qt_controls.h"
 #include "qt_units.h"

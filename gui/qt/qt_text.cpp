@@ -1,4 +1,5 @@
-// [x] UTF-8 <-> QString  [x] "\r\n" <-> Qt line breaks  [x] literal '&' in captions
+// Qt backend: text between the layer and Qt: UTF-8 and QString, "\r\n" and Qt's line breaks,
+// a literal '&' in captions.
 #include "qt_text.h"
 
 #include "gui/line_breaks.h"

@@ -1,5 +1,6 @@
-// [x] text  [x] maximum length (typing and pasting)  [x] one line (pasting)  [x] alignment
-// [x] colours  [x] where a typed character goes, for the layer's mask  [x] select all
+// Qt backend: single-line text fields on QLineEdit, holding one line of at most the layer's
+// length limit, typed or pasted.
+#include "gui/control_settings.h"
 #include "qt_controls.h"
 #include "qt_text.h"
 #include "qt_window.h"
@@ -9,7 +10,6 @@
 namespace gui::qt {
 
 namespace {
-constexpr int kUnlimited = 32767; // QLineEdit's own default
 
 // A field holds one line of text. Text pasted or dropped into it keeps what comes before its
 // first line feed (and a carriage return just before it) or its first NUL, as a native
@@ -34,7 +34,7 @@ void KeepFirstLineOfInsertion(QLineEdit& edit) {
 QtTextField::QtTextField(QtWindow& window, Control& owner, const ControlSettings& settings)
     : QtControl(window, owner, new QLineEdit(window.parentFor(settings)), settings),
       edit_(static_cast<QLineEdit*>(widget())) {
-    edit_->setMaxLength(settings.maxLength > 0 ? settings.maxLength : kUnlimited);
+    edit_->setMaxLength(FieldLengthLimit(settings));
     edit_->setAlignment(HorizontalAlignment(settings.align, Qt::AlignLeft) | Qt::AlignVCenter);
     ApplyColors(edit_, settings, QPalette::Text, QPalette::Base, false);
     setText(settings.text);

@@ -1,5 +1,5 @@
-// [x] one-shot and periodic  [x] start restarts the period  [x] stop  [x] fires from the
-// event loop through the dispatch guard  [x] safe when the timer ends inside its own action
+// Qt backend: the layer's timers on Qt timer ids, fired from the event loop through the
+// dispatch guard.
 #include "qt_timer.h"
 
 #include "gui/dispatch.h"
@@ -42,8 +42,7 @@ class TimerHost final : public QObject {
     std::map<int, QtTimer*> timers_;
 };
 
-QtTimer::QtTimer(Timer& owner, int periodMs, bool singleShot)
-    : owner_(owner), periodMs_(periodMs), singleShot_(singleShot) {}
+QtTimer::QtTimer(Timer& owner, int periodMs) : owner_(owner), periodMs_(periodMs) {}
 
 QtTimer::~QtTimer() {
     TimerHost::Get().end(id_);
@@ -59,10 +58,7 @@ void QtTimer::stop() {
     id_ = 0;
 }
 
-// A one-shot timer is spent before its action runs, so the action may start it again.
 void QtTimer::fire() {
-    if (singleShot_)
-        stop();
     Timer& owner = owner_;
     Dispatch([&] { owner.Fire(); });
 }

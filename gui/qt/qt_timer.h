@@ -8,11 +8,12 @@ class Timer;
 
 namespace gui::qt {
 
-// A layer timer on a Qt timer id. All ids live on one long-lived host object, so a timer whose
-// window closes from inside its own action is simply forgotten, never deleted mid-event.
+// A layer timer on a periodic Qt timer id (the layer stops a one-shot one). All ids live on one
+// long-lived host object, so a timer whose window closes from inside its own action is simply
+// forgotten, never deleted mid-event.
 class QtTimer final : public NativeTimer {
   public:
-    QtTimer(Timer& owner, int periodMs, bool singleShot);
+    QtTimer(Timer& owner, int periodMs);
     ~QtTimer() override;
     QtTimer(const QtTimer&) = delete;
     QtTimer& operator=(const QtTimer&) = delete;
@@ -26,7 +27,6 @@ class QtTimer final : public NativeTimer {
 
     Timer& owner_;
     int periodMs_;
-    bool singleShot_;
     int id_ = 0;
 };
 

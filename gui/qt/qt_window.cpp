@@ -1,6 +1,6 @@
-// [x] fixed content size  [x] frame per type (close/minimise/maximise buttons)  [x] title
-// [x] background colour  [x] menu bar  [x] group boxes as containers  [x] radio groups
-// [x] default button's mark  [x] deferred deletion of the widgets
+// Qt backend: top-level windows: fixed content size, frame and title, background colour, menu
+// bar, group boxes as containers, the default button's mark; widgets deleted later, never
+// mid-event.
 #include "qt_window.h"
 
 #include <QApplication>

@@ -66,6 +66,8 @@ class QtWindow final : public NativeWindow {
     };
     bool filterTop(QEvent& event);
     void filterNativeWindow(QEvent& event);
+    const Control* focusedControl() const;
+    void focusOnActivation();
     void raiseActivate();
 
     Window& owner_;
@@ -76,6 +78,10 @@ class QtWindow final : public NativeWindow {
     std::map<std::string, Container, std::less<>> containers_;
     std::map<std::string, QButtonGroup*, std::less<>> radioGroups_;
     ActivationOrder activation_;
+    // The control that had the focus when the window was left: Qt moves its own record when
+    // that control is hidden meanwhile.
+    const Control* focusWhenLeft_ = nullptr;
+    bool left_ = false;
     struct PressMark {
         int type = 0;
         quint64 timestamp = 0;

@@ -1,10 +1,13 @@
-// [x] Activate event, before the click that activates the window  [x] user close -> Window::Close
-// [x] keys with no control focused to the layer  [x] window-level MouseDown
+// Qt backend: a window's input before its widgets see it: activation (raised before the click
+// that activates the window), the user's close, keys with no control focused, mouse presses.
 #include "qt_window.h"
 
 #include "gui/dispatch.h"
 #include "gui/keys.h"
+#include "gui/mouse.h"
+#include "gui/navigation.h"
 #include "gui/window.h"
+#include "qt_control.h"
 #include "qt_key_text.h"
 #include "qt_window_filter.h"
 
@@ -37,11 +40,15 @@ bool QtWindow::Filter::eventFilter(QObject* watched, QEvent* event) {
 bool QtWindow::filterTop(QEvent& event) {
     switch (event.type()) {
     case QEvent::WindowActivate:
-        if (activation_.activated())
+        if (activation_.activated()) {
+            focusOnActivation();
             raiseActivate();
+        }
         return false;
     case QEvent::WindowDeactivate:
         activation_.deactivated();
+        focusWhenLeft_ = focusedControl();
+        left_ = true;
         return false;
     case QEvent::Close:
         // The layer decides: it raises Close, hides the window and destroys it later.
@@ -67,6 +74,21 @@ bool QtWindow::filterTop(QEvent& event) {
     }
 }
 
+const Control* QtWindow::focusedControl() const {
+    const QWidget* focus = top_->focusWidget();
+    for (const auto& control : owner_.Controls()) {
+        const QWidget* widget = static_cast<const QtControl&>(control->Native()).widget();
+        if (focus && (focus == widget || widget->isAncestorOf(focus)))
+            return control.get();
+    }
+    return nullptr;
+}
+
+// The layer decides whether the control that had the focus gets it back.
+void QtWindow::focusOnActivation() {
+    FocusOnActivation(owner_, left_ ? focusWhenLeft_ : focusedControl());
+}
+
 void QtWindow::raiseActivate() {
     if (owner_.Closed())
         return;
@@ -81,8 +103,10 @@ void QtWindow::raiseActivate() {
 void QtWindow::filterNativeWindow(QEvent& event) {
     if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick)
         return;
-    if (activation_.pressArrives(top_->isActiveWindow()))
+    if (activation_.pressArrives(top_->isActiveWindow())) {
+        focusOnActivation();
         raiseActivate();
+    }
 }
 
 // A press that a control ignored travels on to its parents as a copy with the same time stamp
@@ -93,13 +117,8 @@ bool QtWindow::forwardMouse(QMouseEvent& event) {
         mark.global == lastMouse_.global)
         return false;
     lastMouse_ = mark;
-    if (owner_.Closed() || !owner_.IsEventImplemented("MouseDown"))
-        return false;
     const QPoint at = content_->mapFromGlobal(event.globalPosition()).toPoint();
-    bool claimed = false;
-    Window& owner = owner_;
-    Dispatch([&] { claimed = owner.Event_MouseDown(at.x(), at.y()); });
-    return claimed;
+    return HandleMouseDown(owner_, at.x(), at.y());
 }
 
 } // namespace gui::qt

@@ -137,6 +137,26 @@ std::optional<std::size_t> FirstFocus(std::span<const NavControl> controls) {
     return std::nullopt;
 }
 
+std::optional<std::size_t> FocusOnActivation(std::span<const NavControl> controls,
+                                             std::optional<std::size_t> lastFocused) {
+    if (lastFocused && controls[*lastFocused].shown && KindTakesFocus(controls[*lastFocused].kind))
+        return lastFocused;
+    return FirstFocus(controls);
+}
+
+bool FocusOnActivation(Window& window, const Control* lastFocused) {
+    const auto& all = window.Controls();
+    std::optional<std::size_t> last;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].get() == lastFocused)
+            last = i;
+    }
+    const auto to = FocusOnActivation(NavigationOf(window), last);
+    if (to)
+        all[*to]->SetFocus();
+    return to.has_value();
+}
+
 std::optional<std::size_t> DefaultButton(std::span<const NavControl> controls) {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (controls[i].kind == ControlKind::PushButton && controls[i].isDefault)

@@ -52,7 +52,7 @@ void RunHeldTimers(int elapsedMs) {
 Timer::Timer(std::string_view name, const TimerSettings& settings)
     : name_(name), settings_(settings) {
     const int divisor = detail::TimerDivisor() > 0 ? detail::TimerDivisor() : 1;
-    native_ = Backend().createTimer(*this, settings.periodMs / divisor, settings.singleShot);
+    native_ = Backend().createTimer(*this, settings.periodMs / divisor);
 }
 
 Timer::~Timer() {
@@ -74,7 +74,9 @@ void Timer::Stop() {
     native_->stop();
 }
 
-// A one-shot timer is spent once it fires; a periodic one stays pending.
+// A one-shot timer is spent once it fires, before its action runs (which may start it again);
+// a periodic one stays pending. The native timers are all periodic: this is the one place a
+// timer stops by itself.
 void Timer::Fire() {
     if (settings_.singleShot) {
         pending_ = false;

@@ -1,9 +1,5 @@
-// Win32 backend: what screen readers are told of every control.
-// [x] role and name from the layer (a field by the caption beside it, a picture by its own
-// name), on top of what the window's own object says (the text view's value, any control's
-// place, state and focus)  [x] radio buttons inside their group box
-// [x] the citation picture pressed as a click does, from the message loop
-// [x] oleacc.dll from System32 only, loaded on the first question
+// Win32 backend: what screen readers are told of every control: role and name from the layer on
+// top of the system's own object; oleacc.dll from System32 only, loaded on the first question.
 
 #include "win32_accessible.h"
 #include "win32_accessible_object.h"

@@ -1,6 +1,5 @@
-// Win32 backend: start-up of the toolkit and the factory of windows and controls.
-// [x] per-monitor DPI awareness  [x] COM for the imaging component  [x] common controls
-// [x] backend installed in the layer  [x] every control kind
+// Win32 backend: start-up of the toolkit (per-monitor DPI awareness, COM, common controls) and
+// the factory of windows and controls.
 
 #include "win32_backend.h"
 

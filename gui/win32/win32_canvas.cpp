@@ -1,7 +1,5 @@
-// Win32 backend: canvases.
-// [x] backdrop picture at the top-left at its layout size, @2x above 96 DPI
-// [x] mouse enter/exit (TrackMouseEvent)  [x] mouse down in canvas layout units
-// [x] never focused
+// Win32 backend: canvases: the backdrop picture at its layout size (@2x above 96 DPI), never
+// focused; the pointer entering and leaving, and presses in canvas layout units.
 
 #include "win32_control.h"
 #include "win32_dpi.h"

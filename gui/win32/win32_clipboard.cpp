@@ -1,6 +1,4 @@
-// Win32 backend: Unicode text to and from the clipboard.
-// [x] CF_UNICODETEXT  [x] reads never pass the end of the block  [x] the block is made before
-// the clipboard is opened, so it is held open only briefly
+// Win32 backend: Unicode text to and from the clipboard, which is held open only briefly.
 
 #include "win32_clipboard.h"
 

@@ -1,7 +1,5 @@
-// Win32 backend: what every control shares, and the factory of the backend.
-// [x] bounds in window coordinates at the window's DPI  [x] UI font, size and weight
-// [x] text and background colours (brushes owned)  [x] visibility  [x] focus
-// [x] tolerates its HWND being destroyed with the window  [x] decorations below other controls
+// Win32 backend: what every control shares (bounds at the window's DPI, font, colours,
+// visibility, focus), and the factory of the backend's controls.
 
 #include "gui/accessibility.h"
 

@@ -1,6 +1,5 @@
-// Win32 backend: message boxes and the beep.
-// [x] modal MessageBoxW owned by the window (task-modal without one)  [x] UTF-8 text exactly
-// [x] titled with the application's name, one OK button  [x] MessageBeep returns at once
+// Win32 backend: modal message boxes with exactly their text, titled with the application's
+// name, and the beep.
 
 #include "gui/identity.h"
 #include "gui/window.h"

@@ -1,6 +1,5 @@
-// Win32 backend: DPI scaling and the user-interface fonts.
-// [x] per-monitor v2 awareness  [x] one scaling function  [x] DPI override for tests
-// [x] system message font per DPI  [x] bold
+// Win32 backend: DPI scaling (one scaling function, an override for tests) and the
+// user-interface fonts per DPI.
 
 #include "win32_dpi.h"
 

@@ -1,7 +1,5 @@
-// Win32 backend: the test driver's toolkit start, event pumping, message boxes and queries.
-// [x] InitToolkit as the entry point does  [x] ProcessEvents/WaitUntil with the real loop steps
-// [x] message boxes read and dismissed (CBT hook + timer)  [x] focus, limits, on-screen state
-// [x] clipboard (CF_UNICODETEXT)
+// Win32 backend: the test driver's toolkit start, event pumping with the real loop steps,
+// message boxes read and dismissed, and its questions (focus, limits, on screen, clipboard).
 
 #include "gui/testing/driver.h"
 
@@ -186,12 +184,10 @@ bool ShowsDefaultMark(Control& control) {
 }
 
 int MaxLength(Control& control) {
-    Win32Control& native = NativeControlOf(control);
-    if (!native.isTextControl() || !native.hwnd())
+    const HWND hwnd = NativeControlOf(control).hwnd();
+    if (control.Kind() != ControlKind::TextField || !hwnd)
         return 0;
-    const auto limit =
-        static_cast<unsigned long long>(::SendMessageW(native.hwnd(), EM_GETLIMITTEXT, 0, 0));
-    return limit >= 0x7FFFFFFE ? 0 : static_cast<int>(limit);
+    return static_cast<int>(::SendMessageW(hwnd, EM_GETLIMITTEXT, 0, 0));
 }
 
 // The text view is asked directly: WM_GETTEXTLENGTH would first show everything appended.

@@ -1,6 +1,5 @@
-// Win32 backend: the test driver's reading of what screen readers are told.
-// [x] name, role, grouping and default action through AccessibleObjectFromWindow and
-// IAccessible, in process, as an assistive program asks  [x] the default action carried out
+// Win32 backend: the test driver's reading of what screen readers are told, through IAccessible
+// in process as an assistive program asks, and a control's default action carried out.
 
 #include "gui/testing/driver.h"
 

@@ -1,8 +1,5 @@
-// Win32 backend: the test driver's user input, as real messages through the real loop steps.
-// [x] clicks (button down/up at the centre)  [x] typed keys (WM_KEYDOWN -> TranslateMessage)
-// [x] characters off the keyboard (VK_PACKET)  [x] special keys  [x] shortcuts with Ctrl held
-// [x] window-level keys and presses  [x] pointer enter/leave  [x] menus  [x] close box
-// [x] leaving for another window and coming back
+// Win32 backend: the test driver's user input, as real messages through the real loop steps:
+// clicks, keys and characters, shortcuts, the pointer, menus, the close box, leaving and returning.
 
 #include "gui/testing/driver.h"
 
@@ -329,7 +326,7 @@ void Activate(HWND hwnd) {
 
 // Each activation is waited for (the window system may hand it over later, as an X server under
 // wine does); one that does not come is the caller's failure, not a pass.
-bool LeaveAndReturn(Window& window) {
+bool LeaveAndReturn(Window& window, const std::function<void()>& whileAway) {
     constexpr int kLimitMs = 5000;
     static const bool registered = [] {
         WNDCLASSEXW wc{};
@@ -347,6 +344,8 @@ bool LeaveAndReturn(Window& window) {
     const HWND hwnd = NativeOf(window).hwnd();
     Activate(scratch.get());
     const bool left = WaitUntil([] { return scratchActivated; }, kLimitMs);
+    if (whileAway)
+        whileAway();
     Activate(hwnd);
     const bool back = WaitUntil([&] { return ::GetActiveWindow() == hwnd; }, kLimitMs);
     scratch.reset(); // no longer active, so closing it moves nothing

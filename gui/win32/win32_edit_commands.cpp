@@ -1,7 +1,5 @@
-// Win32 backend: Undo, Cut, Copy, Paste and Clear on the text controls, and what they report for
-// the layer's availability rule (edit_commands.h).
-// [x] the control's own operations (no key filter)  [x] read-only, selection, undo buffer
-// [x] clipboard text
+// Win32 backend: Undo, Cut, Copy, Paste and Clear on the text controls by their own operations,
+// and what they report for the layer's availability rule (edit_commands.h).
 
 #include "win32_backend.h"
 #include "win32_clipboard.h"

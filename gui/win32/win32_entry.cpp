@@ -1,6 +1,5 @@
-// Win32 backend: the process entry point of the program (GUI subsystem, wide start-up).
-// [x] DLLs only from System32  [x] heap terminates on corruption  [x] COM, common controls
-// [x] the program's identity  [x] backend installed  [x] ProgramMain's result is the exit code
+// Win32 backend: the process entry point of the program (GUI subsystem): a hardened start
+// (DLLs from System32, heap checks), the identity and the backend, ProgramMain's exit code.
 
 #include "gui/dispatch.h"
 #include "gui/entry.h"

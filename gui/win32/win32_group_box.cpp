@@ -1,6 +1,5 @@
-// Win32 backend: group boxes.
-// [x] frame with a caption  [x] font and colours  [x] beneath the radio buttons it holds
-// (the buttons stay children of the window, placed in window coordinates)
+// Win32 backend: group boxes: a framed caption beneath the radio buttons it holds (which stay
+// children of the window, placed in window coordinates).
 
 #include "win32_control.h"
 #include "win32_scoped.h"

@@ -1,7 +1,5 @@
-// Win32 backend: key presses as the layer knows them.
-// [x] named keys at key-down  [x] Ctrl chords at key-down, by the key's own character
-// [x] characters from WM_CHAR  [x] modifiers alone  [ ] Alt combinations (left to the system's
-// menu keys)
+// Win32 backend: key presses as the layer knows them: named keys and Ctrl chords at key-down,
+// characters from WM_CHAR, modifiers alone (Alt combinations are left to the system's menu keys).
 
 #include "win32_keys.h"
 

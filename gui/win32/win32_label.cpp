@@ -1,6 +1,7 @@
-// Win32 backend: labels.
-// [x] one line, or several split at "\r\n"  [x] alignment  [x] text colour
-// [x] opaque background (own colour or the window's)  [x] never focused, clicks pass through
+// Win32 backend: labels on the system's STATIC control: one line or several, opaque, never
+// focused, drawn at the size the layer fits the caption to; clicks pass through.
+
+#include "gui/caption_fit.h"
 
 #include "win32_control.h"
 #include "win32_scoped.h"
@@ -21,35 +22,30 @@ class Win32Label final : public Win32Control {
                settings.text);
     }
 
-    // A caption is never cut off or wrapped where the layout meant one line: where the
-    // platform's font is wider than the layout allows, the size steps down until every line
-    // fits (to no less than 8 units).
+    // Every caption is fitted, not only the first: the size follows the text.
+    void setText(std::string_view text) override {
+        caption_ = text;
+        Win32Control::setText(text);
+        if (hwnd_)
+            ::SendMessageW(hwnd_, WM_SETFONT,
+                           reinterpret_cast<WPARAM>(window_.font(layoutFontSize(), bold())), TRUE);
+    }
+
+    // Measured in device pixels, against the width the layout gives at the window's DPI.
     int layoutFontSize() const override {
-        const UINT dpi = window_.dpi();
-        const int width = ScaleForDpi(bounds().width, dpi);
-        std::wstring text = Widen(caption_);
-        int size = fontSize();
         const WindowDc windowDc(hwnd_);
         const HDC dc = windowDc.get();
         if (!dc)
-            return size;
-        for (; size > 8; --size) {
-            const SelectedObject font(dc, window_.font(size, bold()));
-            bool fits = true;
-            for (std::size_t start = 0; start <= text.size();) {
-                std::size_t end = text.find(L"\r\n", start);
-                if (end == std::wstring::npos)
-                    end = text.size();
-                SIZE extent{};
-                ::GetTextExtentPoint32W(dc, text.c_str() + start, static_cast<int>(end - start),
-                                        &extent);
-                fits = fits && extent.cx <= width;
-                start = end + 2;
-            }
-            if (fits)
-                break;
-        }
-        return size;
+            return fontSize();
+        return FittedCaptionSize(caption_, fontSize(), ScaleForDpi(bounds().width, window_.dpi()),
+                                 [this, dc](std::string_view line, int size) {
+                                     const SelectedObject font(dc, window_.font(size, bold()));
+                                     const std::wstring wide = Widen(line);
+                                     SIZE extent{};
+                                     ::GetTextExtentPoint32W(
+                                         dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+                                     return static_cast<int>(extent.cx);
+                                 });
     }
 
     HBRUSH onCtlColor(HDC dc) override {

@@ -1,6 +1,5 @@
-// Win32 backend: the window's menu bar.
-// [x] drawn entries only  [x] separators  [x] shortcut text after a tab (the layer routes the
-// keys themselves)  [x] about item stays at the end of Edit  [x] enabled state per item
+// Win32 backend: the window's menu bar: items, separators and shortcut texts (the layer routes
+// the keys), the About item kept at the end of Edit, each item's enabled state.
 
 #include "win32_menu.h"
 

@@ -1,6 +1,5 @@
-// Win32 backend: pictures through the Windows Imaging Component.
-// [x] "pictures" folder beside the executable (never the current directory)
-// [x] PNG and JPEG  [x] @2x variant for displays above 100 %  [x] missing/corrupt -> no picture
+// Win32 backend: pictures through the Windows Imaging Component, from the "pictures" folder
+// beside the executable, with their @2x files above 100 %; a missing or broken file gives none.
 
 #include "win32_picture.h"
 #include "win32_scoped.h"

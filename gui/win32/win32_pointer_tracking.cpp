@@ -1,6 +1,5 @@
-// Win32 backend: how buttons learn that the pointer rests on them or leaves them.
-// [x] the highlight after a short rest  [x] leaving noticed at the system's hover pace
-// [ ] leaving noticed at once where the system polls for it (a trade for an idle program)
+// Win32 backend: how buttons learn that the pointer rests on them or leaves them, at the
+// system's hover pace.
 
 #include "win32_control.h"
 

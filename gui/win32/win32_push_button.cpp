@@ -1,6 +1,4 @@
-// Win32 backend: push buttons.
-// [x] caption  [x] action on click, Space (the button's own) and a press from the keyboard
-// [x] default-button mark where the settings ask for it
+// Win32 backend: push buttons: caption, default mark, and Action on a click, Space or Return.
 
 #include "win32_control.h"
 #include "win32_window.h"

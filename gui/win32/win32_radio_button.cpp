@@ -1,7 +1,5 @@
-// Win32 backend: radio buttons.
-// [x] caption  [x] initial selection  [x] exclusion among the buttons of one group box
-// [x] action only when the user chooses (click, Space, the layer's arrow keys)
-// [x] setValue raises nothing
+// Win32 backend: radio buttons, exclusive within their group box; Action only when the user
+// chooses one (click, Space, the layer's arrow keys), never when the program sets it.
 
 #include "win32_control.h"
 #include "win32_window.h"

@@ -1,5 +1,5 @@
-// Win32 backend: rectangles.
-// [x] fill colour  [x] bevelled border: top/left and bottom/right colours, width at the DPI
+// Win32 backend: rectangles: a fill and a bevelled border in two edge colours, its width at the
+// window's DPI.
 
 #include "win32_control.h"
 #include "win32_dpi.h"

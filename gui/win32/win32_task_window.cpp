@@ -1,6 +1,5 @@
-// Win32 backend: posted tasks and timers, both delivered to one message-only window.
-// [x] post(task) after the current event  [x] SetTimer per timer  [x] KillTimer on stop/destroy
-// [x] every task and timer action through Dispatch
+// Win32 backend: posted tasks and timers, both delivered to one message-only window and run
+// through Dispatch.
 
 #include "win32_task_window.h"
 

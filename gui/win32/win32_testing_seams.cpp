@@ -1,6 +1,4 @@
-// Win32 backend: settings that only tests change, linked into tests alone.
-// [x] the DPI override  [ ] a DPI change while windows are open (they keep the DPI they were made
-// with)
+// Win32 backend: settings that only tests change (the DPI override), linked into tests alone.
 
 #include "win32_testing_seams.h"
 

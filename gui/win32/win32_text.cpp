@@ -1,5 +1,5 @@
-// Win32 backend: text conversion between the layer's UTF-8 and the API's UTF-16.
-// [x] UTF-8 to UTF-16  [x] UTF-16 to UTF-8  [x] invalid bytes become U+FFFD (system rule)
+// Win32 backend: text between the layer's UTF-8 and the API's UTF-16 (invalid bytes become
+// U+FFFD, as the system does).
 
 #include "win32_api.h"
 

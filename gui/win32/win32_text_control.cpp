@@ -1,6 +1,5 @@
-// Win32 backend: what text fields and the text area share.
-// [x] select all  [x] where a typed character goes (the selection's start), for the layer's mask
-// [x] keys: decided by the layer before they reach the control (win32_window_input.cpp)
+// Win32 backend: what text fields and the text area share: select all, and where a typed
+// character goes, for the layer's mask.
 
 #include "win32_text_control.h"
 

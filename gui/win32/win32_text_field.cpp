@@ -1,6 +1,7 @@
-// Win32 backend: single-line text fields.
-// [x] alignment  [x] maxLength natively (typing and pasting)  [x] "#" mask (the layer's, on typed
-// characters)  [x] colours  [x] border
+// Win32 backend: single-line text fields on the system's EDIT control, holding at most the
+// layer's length limit, typed or pasted (the layer's mask applies to typed characters).
+
+#include "gui/control_settings.h"
 
 #include "win32_text_control.h"
 #include "win32_window.h"
@@ -16,10 +17,8 @@ class Win32TextField final : public Win32TextControl {
                             AlignStyle(settings.align, ES_LEFT, ES_CENTER, ES_RIGHT) |
                             (settings.visible ? WS_VISIBLE : 0);
         create(WC_EDITW, style, WS_EX_CLIENTEDGE, settings.text);
-        // No limit lifts the system's default one.
-        const WPARAM limit =
-            settings.maxLength > 0 ? static_cast<WPARAM>(settings.maxLength) : 0x7FFFFFFE;
-        ::SendMessageW(hwnd_, EM_SETLIMITTEXT, limit, 0);
+        ::SendMessageW(hwnd_, EM_SETLIMITTEXT, static_cast<WPARAM>(FieldLengthLimit(settings)),
+                       0);
         placeCaretAtEnd();
     }
 

@@ -1,5 +1,5 @@
-// Win32 backend: the layer's timers on the task window.
-// [x] start restarts the period  [x] stop  [x] stopped when destroyed  [x] single shot (layer)
+// Win32 backend: the layer's timers on the task window, periodic (the layer stops a one-shot
+// timer when it fires); starting one again restarts its period.
 
 #include "win32_backend.h"
 #include "win32_task_window.h"
@@ -24,8 +24,7 @@ class Win32Timer final : public NativeTimer {
 };
 } // namespace
 
-// A one-shot timer is stopped by the layer when it fires, so both kinds run as periodic here.
-std::unique_ptr<NativeTimer> Win32Backend::createTimer(Timer& owner, int periodMs, bool) {
+std::unique_ptr<NativeTimer> Win32Backend::createTimer(Timer& owner, int periodMs) {
     return std::make_unique<Win32Timer>(owner, periodMs);
 }
 

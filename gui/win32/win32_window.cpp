@@ -1,9 +1,5 @@
-// Win32 backend: top-level windows.
-// [x] content size in layout units at the window's DPI  [x] document and modal-dialog frames
-// [x] close/minimise/maximise buttons per settings  [x] fixed size  [x] background colour
-// [x] menu bar from the application  [x] Activate on every activation  [x] user close -> Close()
-// [x] menus brought up to date before they open  [x] WM_DPICHANGED re-layout
-// [x] focus saved and restored across activations
+// Win32 backend: top-level windows: content size at the window's DPI, frame, title, background
+// and menu bar; activation, the user's close and menus brought up to date, through the layer.
 
 #include "win32_window.h"
 
@@ -166,8 +162,8 @@ LRESULT Win32Window::onCtlColor(UINT msg, HDC dc, HWND hwnd) {
     return reinterpret_cast<LRESULT>(backgroundBrush_.get());
 }
 
-// The control that had the focus gets it back, as in a dialog; then the program hears of the
-// activation and may move the focus itself.
+// The layer puts the focus back (FocusOnActivation); then the program hears of the activation
+// and may move the focus itself.
 void Win32Window::onActivate(bool activating) {
     if (!activating) {
         HWND focus = ::GetFocus();
@@ -177,12 +173,9 @@ void Win32Window::onActivate(bool activating) {
     }
     if (::IsIconic(hwnd_))
         return;
-    HWND target = savedFocus_;
-    if (!target || !::IsChild(hwnd_, target) || !::IsWindowVisible(target)) {
-        const auto first = FirstFocus(NavigationOf(owner_));
-        target = first ? NativeOf(*owner_.Controls()[*first]).hwnd() : hwnd_;
-    }
-    focusControl(target);
+    Win32Control* last = controlFromHwnd(savedFocus_);
+    if (!FocusOnActivation(owner_, last ? &last->owner() : nullptr))
+        focusControl(hwnd_);
     if (owner_.Closed())
         return;
     gui::Dispatch([&owner = owner_] { owner.Event_Activate(); });

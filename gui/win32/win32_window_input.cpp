@@ -1,9 +1,9 @@
-// Win32 backend: a window's share of the message loop (keyboard and mouse before dispatch).
-// [x] every key to the layer (HandleKey), which decides; the control's own handling only when
-// the layer leaves the key to it  [x] window-level MouseDown  [ ] Alt combinations (the system's
-// menu keys)
+// Win32 backend: a window's share of the message loop, keys and mouse presses before dispatch:
+// the layer decides each (HandleKey, HandleMouseDown); the control's own handling follows only
+// when the layer leaves it the message.
 
-#include "gui/dispatch.h"
+#include "gui/keys.h"
+#include "gui/mouse.h"
 
 #include "win32_control.h"
 #include "win32_dpi.h"
@@ -69,14 +69,11 @@ bool Win32Window::onCharMessage(const MSG& msg) {
 
 // A press anywhere in the window, on its controls included, in window layout units.
 bool Win32Window::onMouseDownMessage(const MSG& msg) {
-    if (!owner_.IsEventImplemented("MouseDown"))
-        return false;
     POINT pt{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
     ::MapWindowPoints(msg.hwnd, hwnd_, &pt, 1);
     const int x = UnscaleForDpi(pt.x, dpi());
     const int y = UnscaleForDpi(pt.y, dpi());
-    gui::Dispatch([&owner = owner_, x, y] { owner.Event_MouseDown(x, y); });
-    return owner_.Closed();
+    return HandleMouseDown(owner_, x, y);
 }
 
 } // namespace gui::win32

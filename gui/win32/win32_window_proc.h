@@ -1,8 +1,7 @@
 #pragma once
 
-// Win32 backend: the one entry of every window procedure of the backend.
-// [x] `this` attached on WM_NCCREATE (own classes) or as subclass data (common controls)
-// [x] detached on WM_NCDESTROY  [x] exceptions reported, never passed to the system
+// Win32 backend: the one entry of every window procedure of the backend: `this` attached on
+// creation, detached on destruction; exceptions reported, never passed to the system.
 
 #include "gui/dispatch.h"
 

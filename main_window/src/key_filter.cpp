@@ -43,12 +43,13 @@ std::int64_t FirstCharCode(std::string_view text) {
 
 } // namespace
 
-// The numeric entry fields take the digits, "-", "." and "/" (codes 45 to 57), Backspace and
-// Tab; any other key is swallowed with a beep. The decision rests on the key's first character
-// alone, never on the field or its text.
+bool KeyFilterPasses(std::int64_t code) {
+    return (code > 44 && code < 58) || code == 8 || code == 9;
+}
+
+// The decision rests on the key's first character alone, never on the field or its text.
 bool Window1::LowFld_KeyDown(gui::Control&, std::string_view key) {
-    const std::int64_t code = FirstCharCode(key);
-    if ((code > 44 && code < 58) || code == 8 || code == 9)
+    if (KeyFilterPasses(FirstCharCode(key)))
         return false;
     gui::Beep();
     return true;

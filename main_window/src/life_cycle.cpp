@@ -5,26 +5,11 @@
 
 namespace vardelume {
 
-void Window1::ShowUniformFields() {
-    lowTxt().SetVisible(true);
-    LowFld().SetVisible(true);
-    highTxt().SetVisible(true);
-    HighFld().SetVisible(true);
-}
-
 // Clear returns the form to the uniform shape from any state, radio buttons included.
 void Window1::ClearBtn_Action(gui::Control&) {
-    btn = 1;
-    ShowUniformFields();
-    LowFld().SetText("");
-    HighFld().SetText("");
-    RandomFld().SetText("");
-    repsFld().SetText("1");
-    gText().SetVisible(false);
-    uText().SetVisible(true);
-    LowFld().SetFocus();
-    GBtn().SetValue(false);
-    UBtn().SetValue(true);
+    ShowUniformShape();
+    EmptyEntries();
+    ChooseUniformButton();
 }
 
 void Window1::Event_Open() { Shell().aboutWnd().Hide(); }
@@ -34,14 +19,8 @@ void Window1::Event_Open() { Shell().aboutWnd().Hide(); }
 // distribution that Calculate will draw (setting a radio button from here runs no handler).
 void Window1::Event_Activate() {
     Shell().aboutWnd().Hide();
-    repsFld().SetText("1");
-    btn = 1;
-    ShowUniformFields();
-    GBtn().SetValue(false);
-    UBtn().SetValue(true);
-    gText().SetVisible(false);
-    uText().SetVisible(true);
-    LowFld().SetFocus();
+    ShowUniformShape();
+    ChooseUniformButton();
 }
 
 void Window1::Event_EnableMenuItems() { Shell().aboutMenuItem().Enable(); }

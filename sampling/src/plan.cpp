@@ -25,17 +25,17 @@ bool TooClose(std::int64_t low, std::int64_t high) {
 } // namespace
 
 // In this order, stopping at the first outcome:
-//  kind 0: the only advisory without a beep;
-//  kind 1: low text empty, high text empty (emptiness is the only test of the texts); then both
+//  None: the only advisory without a beep;
+//  Uniform: low text empty, high text empty (emptiness is the only test of the texts); then both
 //          are converted before either is tested; low < 0; high - low < 2; the count is converted
 //          last and never tested (zero or less just draws nothing);
-//  kind 2: the Gaussian plan from the count alone, never an advisory;
+//  Gaussian: the Gaussian plan from the count alone, never an advisory;
 //  any other kind: nothing.
 PlanOutcome PlanSamples(const SampleRequest& request) {
     switch (request.kind) {
-    case 0:
+    case DistributionKind::None:
         return Advisory{kNoKind, false};
-    case 1: {
+    case DistributionKind::Uniform: {
         if (request.lowText.empty()) {
             return Advisory{kNoLow, true};
         }
@@ -52,7 +52,7 @@ PlanOutcome PlanSamples(const SampleRequest& request) {
         }
         return SamplePlan{SampleKind::Uniform, low, high, TextToInt(request.countText)};
     }
-    case 2:
+    case DistributionKind::Gaussian:
         return SamplePlan{SampleKind::Gaussian, 0, 0, TextToInt(request.countText)};
     default:
         return std::monostate{};

@@ -1,5 +1,7 @@
 #include "form_state.h"
 
+#include "form_layout.h"
+
 #include "app/about_wnd.h"
 #include "main_window/window1.h"
 
@@ -55,7 +57,9 @@ std::string Flag(const char* name, bool on) {
 
 std::vector<std::string> ObserveForm(vardelume::Window1& form) {
     std::vector<std::string> lines;
-    lines.push_back("btn=" + std::to_string(form.btn) + Flag("active", form.Active()));
+    lines.push_back("btn=" + std::to_string(static_cast<std::int64_t>(form.btn)) +
+                    Flag("active", form.Active()));
+    lines.push_back("layout=" + std::string(NameOf(LayoutOf(form))));
     for (const auto& control : form.Controls()) {
         std::string line = control->Name() + Flag("visible", control->Visible()) +
                            Flag("enabled", drive::IsEnabled(*control));

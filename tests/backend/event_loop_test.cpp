@@ -27,16 +27,45 @@ TEST_F(BackendTest, TimersFireFromTheEventLoop) {
     EXPECT_EQ(window().fired, 1) << "a stopped timer fired";
 }
 
-TEST(Timers, StopPreventsFiringAndPeriodicKeepsGoing) {
-    int stopped = 0, periodic = 0;
+// Whether a timer stops by itself is the layer's rule: the native timers are all periodic.
+struct TimerKindRow {
+    const char* what;
+    bool singleShot;
+    int firedAtLeast; // waited for
+    bool pendingAfter;
+};
+
+constexpr TimerKindRow kTimerKinds[] = {
+    {"a one-shot timer fires once and is spent", true, 1, false},
+    {"a periodic timer keeps firing and stays pending", false, 3, true},
+};
+
+TEST(Timers, EachKindStopsOrGoesOnAsTheLayerSays) {
+    for (const TimerKindRow& row : kTimerKinds) {
+        SCOPED_TRACE(row.what);
+        int fired = 0;
+        gui::Timer timer("T", {.periodMs = 20, .singleShot = row.singleShot});
+        timer.onAction = [&] { ++fired; };
+        timer.Start();
+        EXPECT_TRUE(drive::WaitUntil([&] { return fired >= row.firedAtLeast; }, 3000));
+        const int seen = fired;
+        drive::ProcessEvents(100); // five periods more
+        EXPECT_EQ(timer.Pending(), row.pendingAfter);
+        if (row.singleShot)
+            EXPECT_EQ(fired, seen) << "a one-shot timer fired again";
+        else
+            EXPECT_GT(fired, seen) << "a periodic timer stopped";
+        timer.Stop();
+    }
+}
+
+TEST(Timers, StopPreventsFiring) {
+    int stopped = 0;
     gui::Timer a("A", {.periodMs = 30, .singleShot = true});
-    gui::Timer b("B", {.periodMs = 20, .singleShot = false});
     a.onAction = [&] { ++stopped; };
-    b.onAction = [&] { ++periodic; };
     a.Start();
     a.Stop();
-    b.Start();
-    EXPECT_TRUE(drive::WaitUntil([&] { return periodic >= 3; }, 3000));
+    drive::ProcessEvents(100);
     EXPECT_EQ(stopped, 0);
 }
 

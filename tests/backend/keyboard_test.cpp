@@ -150,9 +150,13 @@ TEST_F(BackendTest, MaskTakesDigitsAndLengthLimitsTypingAndPasting) {
     EXPECT_EQ(w.keys.size(), 12U) << "the key handler sees each key before the mask";
     drive::TypeText(w.count(), "-./1234");
     EXPECT_EQ(w.count().Text(), "-./12");
-    EXPECT_EQ(drive::MaxLength(w.field()), 6);
-    EXPECT_EQ(drive::MaxLength(w.count()), 5);
-    EXPECT_EQ(drive::MaxLength(w.area()), 0);
+    // The native limit is the layer's (FieldLengthLimit), a field without one's included.
+    const std::pair<gui::Control*, int> limits[] = {{&w.field(), 6},
+                                                    {&w.count(), 5},
+                                                    {&w.free(), gui::kFieldLengthWithoutLimit},
+                                                    {&w.area(), 0}};
+    for (const auto& [control, limit] : limits)
+        EXPECT_EQ(drive::MaxLength(*control), limit) << control->Name();
 
     // Pasted text skips the key handler and the mask, not the length limit, and a field keeps
     // only the pasted text's first line, up to a NUL.

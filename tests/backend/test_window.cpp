@@ -74,7 +74,7 @@ bool TestWindow::Event_KeyDown(std::string_view key) {
 
 bool TestWindow::Event_MouseDown(int x, int y) {
     windowPresses.emplace_back(x, y);
-    return false;
+    return useUpPresses;
 }
 
 std::function<bool(std::string_view)> TestWindow::PassEverything() {
@@ -182,6 +182,11 @@ void TestWindow::CreateControls() {
                               .topLeftEdge = {0xFF8000},
                               .bottomRightEdge = {0xB50000},
                               .borderWidth = 2}},
+               nullptr);
+    AddControl({.kind = ControlKind::TextField,
+                .name = "Free",
+                .bounds = {10, 70, 100, 22},
+                .visible = false},
                nullptr);
     AddTimer("Tick", {.periodMs = 30, .singleShot = true});
 

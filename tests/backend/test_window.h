@@ -30,6 +30,7 @@ class TestWindow final : public gui::Window {
 
     gui::Control& field() const { return ControlNamed("Field"); } // mask "######", at most 6
     gui::Control& count() const { return ControlNamed("Count"); } // at most 5, no mask
+    gui::Control& free() const { return ControlNamed("Free"); }   // hidden, no length limit
     gui::Control& area() const { return ControlNamed("Area"); }
     gui::Control& one() const { return ControlNamed("One"); }
     gui::Control& two() const { return ControlNamed("Two"); }
@@ -56,6 +57,7 @@ class TestWindow final : public gui::Window {
     std::vector<std::pair<int, int>> windowPresses;
     std::vector<std::pair<int, int>> canvasPresses;
     bool windowEvents = false;    // whether KeyDown and MouseDown are implemented
+    bool useUpPresses = false;    // what MouseDown returns
     bool announcePresses = false; // a press on the canvas shows a message box
     int activations = 0;
     static inline int closesSeen = 0; // the window is gone soon after its Close

@@ -57,13 +57,32 @@ TEST_F(Windows, HidingTheActiveWindowActivatesTheOneBehind) {
 
 TEST_F(BackendTest, ComingBackActivatesAgainRestoresTheFocusAndTheUsersCloseIsTheLayers) {
     TestWindow& w = window();
-    w.count().SetFocus();
-    const int before = w.activations;
-    EXPECT_GE(before, 1);
-    ASSERT_TRUE(drive::LeaveAndReturn(w)) << "the window did not become active again";
-    EXPECT_TRUE(SettleInto([&] { return w.Active(); }));
-    EXPECT_EQ(w.activations, before + 1);
-    EXPECT_TRUE(w.count().HasFocus());
+    // Where the focus goes on the way back (FocusOnActivation), by the control that had it.
+    struct Row {
+        const char* what;
+        gui::Control* focused;
+        bool hiddenMeanwhile;
+        gui::Control* expected;
+    };
+    const Row rows[] = {
+        {"the field that had it gets it back", &w.count(), false, &w.count()},
+        {"the output area too", &w.area(), false, &w.area()},
+        {"hidden meanwhile: the first in the tab order", &w.count(), true, &w.one()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.focused->SetFocus();
+        const int before = w.activations;
+        EXPECT_GE(before, 1);
+        ASSERT_TRUE(drive::LeaveAndReturn(w, [&] {
+            if (row.hiddenMeanwhile)
+                row.focused->SetVisible(false);
+        })) << "the window did not become active again";
+        EXPECT_TRUE(SettleInto([&] { return w.Active(); }));
+        EXPECT_EQ(w.activations, before + 1);
+        EXPECT_TRUE(row.expected->HasFocus());
+        row.focused->SetVisible(true);
+    }
 
     // The close is the layer's: Close raised, the window destroyed once no handler runs.
     const int closes = TestWindow::closesSeen;
@@ -103,6 +122,34 @@ TEST_F(Windows, PressesOnLabelsReachTheWindowHandler) {
     Settle();
     drive::MouseDownInWindow(s, 50, 15); // on the label
     EXPECT_EQ(SplashWindow::presses, (std::vector<std::pair<int, int>>{{50, 15}}));
+}
+
+// What the window's MouseDown answers decides whether the control under the press gets it.
+struct PressRow {
+    const char* what;
+    bool windowEvents;
+    bool useUp;
+    int goActions; // a click on the push button
+};
+
+constexpr PressRow kPresses[] = {
+    {"no MouseDown handler: the button is pressed", false, false, 1},
+    {"MouseDown returns false: the button is pressed", true, false, 1},
+    {"MouseDown returns true: the press is used up", true, true, 0},
+};
+
+TEST_F(BackendTest, TheWindowsMouseDownAnswerDecidesWhetherTheControlGetsThePress) {
+    for (const PressRow& row : kPresses) {
+        SCOPED_TRACE(row.what);
+        window().windowEvents = row.windowEvents;
+        window().useUpPresses = row.useUp;
+        window().actions.clear();
+        window().windowPresses.clear();
+        drive::Click(window().go());
+        drive::ProcessEvents(10);
+        EXPECT_EQ(window().ActionsOf("Go"), row.goActions);
+        EXPECT_EQ(window().windowPresses.size(), row.windowEvents ? 1U : 0U);
+    }
 }
 
 TEST_F(BackendTest, MessageBoxesShowExactlyTheirTextAndAreCollected) {

@@ -265,7 +265,7 @@ TEST_P(AboutWindowTable, Steps) {
             EXPECT_EQ(main && main->Active(), *step.expected.mainActive) << "main window active";
         }
         if (main) {
-            EXPECT_EQ(main->btn, 1);
+            EXPECT_EQ(main->btn, sampling::DistributionKind::Uniform);
         }
         EXPECT_EQ(drive::ExitCodeRequested(), -1) << "nothing here ends the run";
     }

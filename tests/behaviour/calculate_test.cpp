@@ -43,7 +43,7 @@ class AdvisoryTest : public MainWindowTest,
 TEST_P(AdvisoryTest, ShowsOneAdvisoryOrNothing) {
     const AdvisoryCase& c = GetParam();
     form().RandomFld().SetText("old numbers\r\n");
-    form().btn = c.kind;
+    form().btn = sampling::DistributionKind{c.kind};
     form().LowFld().SetText(c.low);
     form().HighFld().SetText(c.high);
     form().repsFld().SetText(c.count);
@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, AdvisoryLeavesTheFieldsAsTheyWere) {
     EXPECT_EQ(Calculate().size(), 1u);
     EXPECT_EQ(form().LowFld().Text(), "4");
     EXPECT_EQ(form().HighFld().Text(), "5");
-    EXPECT_EQ(form().btn, 1);
+    EXPECT_EQ(form().btn, sampling::DistributionKind::Uniform);
 }
 
 } // namespace

@@ -10,26 +10,18 @@ namespace vardelume::testing {
 
 void PrintTo(const FormShape& s, std::ostream* os) {
     *os << "{btn=" << s.btn << " U=" << s.uniformChosen << " G=" << s.gaussianChosen
-        << " uText=" << s.uTextShown << " gText=" << s.gTextShown
-        << " boundsShown=" << s.boundsShown << " boundsHidden=" << s.boundsHidden << " low='"
+        << " layout=" << form_actions::NameOf(s.layout) << " low='"
         << s.low << "' high='" << s.high << "' count='" << s.count << "' output="
         << s.output.size() << " chars, focus=" << s.focus << "}";
 }
 
 FormShape ShapeOf(const Window1& w) {
-    const bool all = w.lowTxt().Visible() && w.LowFld().Visible() && w.highTxt().Visible() &&
-                     w.HighFld().Visible();
-    const bool none = !w.lowTxt().Visible() && !w.LowFld().Visible() &&
-                      !w.highTxt().Visible() && !w.HighFld().Visible();
     gui::Control* focused = drive::FocusedControl(const_cast<Window1&>(w));
     return FormShape{
-        .btn = w.btn,
+        .btn = static_cast<std::int64_t>(w.btn),
         .uniformChosen = w.UBtn().Value(),
         .gaussianChosen = w.GBtn().Value(),
-        .uTextShown = w.uText().Visible(),
-        .gTextShown = w.gText().Visible(),
-        .boundsShown = all,
-        .boundsHidden = none,
+        .layout = form_actions::LayoutOf(w),
         .low = w.LowFld().Text(),
         .high = w.HighFld().Text(),
         .count = w.repsFld().Text(),

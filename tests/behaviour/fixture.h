@@ -3,6 +3,8 @@
 #include "app/about_wnd.h"
 #include "main_window/window1.h"
 
+#include "form_layout.h"
+
 #include "gui/testing/driver.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +38,7 @@ struct FormShape {
     std::int64_t btn = 0;
     bool uniformChosen = false;  // UBtn selected
     bool gaussianChosen = false; // GBtn selected
-    bool uTextShown = false;
-    bool gTextShown = false;
-    bool boundsShown = false;    // lowTxt, LowFld, highTxt and HighFld all shown
-    bool boundsHidden = false;   // all four hidden
+    form_actions::FormLayout layout = form_actions::FormLayout::Neither;
     std::string low, high, count, output;
     std::string focus;           // name of the focused control
     friend bool operator==(const FormShape&, const FormShape&) = default;

@@ -9,10 +9,7 @@ namespace {
 const FormShape kUniformFresh{.btn = 1,
                               .uniformChosen = true,
                               .gaussianChosen = false,
-                              .uTextShown = true,
-                              .gTextShown = false,
-                              .boundsShown = true,
-                              .boundsHidden = false,
+                              .layout = form_actions::FormLayout::Uniform,
                               .low = "",
                               .high = "",
                               .count = "1",
@@ -21,10 +18,7 @@ const FormShape kUniformFresh{.btn = 1,
 const FormShape kGaussianFresh{.btn = 2,
                                .uniformChosen = false,
                                .gaussianChosen = true,
-                               .uTextShown = false,
-                               .gTextShown = true,
-                               .boundsShown = false,
-                               .boundsHidden = true,
+                               .layout = form_actions::FormLayout::Gaussian,
                                .low = "",
                                .high = "",
                                .count = "1",
@@ -33,7 +27,7 @@ const FormShape kGaussianFresh{.btn = 2,
 
 TEST(MainWindowBuild, StartsInItsBuiltStateWithNoHandlerRun) {
     Window1& w = shared::Window1(); // built; not yet shown or activated
-    EXPECT_EQ(w.btn, 0);
+    EXPECT_EQ(w.btn, sampling::DistributionKind::None);
     EXPECT_TRUE(w.UBtn().Value());
     EXPECT_FALSE(w.GBtn().Value());
     EXPECT_TRUE(w.uText().Visible());

@@ -87,7 +87,7 @@ TEST_F(LongRunTest, DistributionChangeAtAYieldPoint) {
     StartUniformRun(kLongRun);
     AtYieldPoint([&] { drive::Click(form().GBtn()); });
     EXPECT_TRUE(Calculate().empty());
-    EXPECT_EQ(form().btn, 2);
+    EXPECT_EQ(form().btn, sampling::DistributionKind::Gaussian);
     const std::vector<std::string> lines = Lines(form().RandomFld().Text());
     EXPECT_LT(lines.size(), static_cast<std::size_t>(kLongRun));
     ExpectTwoDigitLines(lines);

@@ -70,7 +70,7 @@ TEST_F(ShellTest, AboutWindowHandsOverToTheMainWindow) {
     EXPECT_FALSE(about->Visible());
     Window1& main = shared::Window1();
     EXPECT_TRUE(drive::WaitUntil([&] { return main.Active(); }, 5000));
-    EXPECT_EQ(main.btn, 1);
+    EXPECT_EQ(main.btn, sampling::DistributionKind::Uniform);
 }
 
 // With no window left the program ends, with exit code 0, instead of running invisibly.

@@ -9,46 +9,6 @@ program=$(realpath "$1")
 # shellcheck source=../harness/session.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../harness/session.sh"
 
-<<<<<<< HEAD
-output_text() {
-    session_click RandomFld
-    session_copy "ctrl+a ctrl+c"
-=======
-expect_focused_text() {
-    local what=$1 want=$2 got
-    got=$(session_field_text)
-    [ "$got" = "$want" ] || session_fail "$what holds \"$got\", expected \"$want\""
-    session_pass "$what holds \"$want\""
-}
-
-# Uniform lines: LOW HIGH COUNT TEXT. Every line a whole number within the bounds, the count
-# exact, and not one value repeated throughout (a stuck source).
-check_uniform() {
-    local low=$1 high=$2 count=$3 text=$4 lines bad distinct
-    lines=$(printf '%s\n' "$text" | grep -c . || true)
-    [ "$lines" -eq "$count" ] || session_fail "uniform run listed $lines lines, expected $count"
-    bad=$(printf '%s\n' "$text" | grep -v -E '^[0-9]+$' | head -n 1 || true)
-    [ -z "$bad" ] || session_fail "uniform line \"$bad\" is not a whole number"
-    bad=$(printf '%s\n' "$text" | awk -v lo="$low" -v hi="$high" '$1 < lo || $1 > hi' | head -n 1)
-    [ -z "$bad" ] || session_fail "uniform line $bad lies outside $low..$high"
-    distinct=$(printf '%s\n' "$text" | sort -u | wc -l)
-    [ "$distinct" -ge 2 ] || session_fail "all $count uniform lines are the same number"
-    session_pass "uniform: $count lines, all within $low..$high, $distinct distinct values"
-}
-
-# Gaussian lines: sign, no leading zero, point, six digits; both signs among COUNT draws.
-check_gaussian() {
-    local count=$1 text=$2 lines bad
-    lines=$(printf '%s\n' "$text" | grep -c . || true)
-    [ "$lines" -eq "$count" ] || session_fail "Gaussian run listed $lines lines, expected $count"
-    bad=$(printf '%s\n' "$text" | grep -v -E '^[+-]([1-9][0-9]?)?\.[0-9]{6}$' | head -n 1 || true)
-    [ -z "$bad" ] || session_fail "Gaussian line \"$bad\" is not written as +##.000000"
-    printf '%s\n' "$text" | grep -q '^+' || session_fail "no positive draw among $count"
-    printf '%s\n' "$text" | grep -q '^-' || session_fail "no negative draw among $count"
-    session_pass "Gaussian: $count lines, each a signed six-place decimal, both signs present"
->>>>>>> main
-}
-
 session_display
 
 # Start-up: the about window first, the main window its timer's period later in its place.
@@ -71,22 +31,14 @@ expect_focused_text "the count field" 1
 session_type 25
 expect_focused_text "the count field" 25
 session_click CalcBtn
-<<<<<<< HEAD
-expect_uniform_lines 3 9 25 "$(output_text)"
-=======
-check_uniform 3 9 25 "$(session_read_output 25)"
->>>>>>> main
+expect_uniform_lines 3 9 25 "$(session_read_output 25)"
 
 # A Gaussian request: the radio button empties the form and leaves the focus in the count field.
 session_click GBtn
 expect_focused_text "the count field after choosing Gaussian" 1
 session_type 40
 session_click CalcBtn
-<<<<<<< HEAD
-expect_gaussian_lines 40 "$(output_text)"
-=======
-check_gaussian 40 "$(session_read_output 40)"
->>>>>>> main
+expect_gaussian_lines 40 "$(session_read_output 40)"
 
 # Clear empties the output: what is typed into the area afterwards is all it holds.
 session_click ClearBtn

@@ -25,9 +25,8 @@ class ForwardingBackend : public gui::BackendInterface {
                                                       gui::Picture backdrop) override {
         return inner_.createControl(window, owner, settings, std::move(backdrop));
     }
-    std::unique_ptr<gui::NativeTimer> createTimer(gui::Timer& owner, int periodMs,
-                                                  bool singleShot) override {
-        return inner_.createTimer(owner, periodMs, singleShot);
+    std::unique_ptr<gui::NativeTimer> createTimer(gui::Timer& owner, int periodMs) override {
+        return inner_.createTimer(owner, periodMs);
     }
     gui::Picture loadPicture(std::string_view fileName) override {
         return inner_.loadPicture(fileName);

@@ -136,12 +136,6 @@ class WatchedBackend final : public vardelume::testing::ForwardingBackend {
 
 WatchedBackend* watched = nullptr;
 
-// The keys the entry fields' filter lets through: the digits, "-", "." and "/" (codes 45 to
-// 57), Backspace and Tab. Every other key is swallowed with one beep.
-bool PassesFilter(char32_t ch) {
-    return (ch >= 45 && ch <= 57) || ch == U'\b' || ch == U'\t';
-}
-
 std::size_t CodePoints(std::string_view utf8) {
     return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
@@ -199,7 +193,7 @@ std::vector<std::string_view> OutputLines(std::string_view text) {
 }
 
 std::string Describe(const Window1& w) {
-    std::string s = "btn=" + std::to_string(w.btn);
+    std::string s = "btn=" + std::to_string(static_cast<std::int64_t>(w.btn));
     const auto flag = [&s](std::string_view name, bool on) {
         s += ' ';
         s += name;
@@ -221,15 +215,13 @@ std::string Describe(const Window1& w) {
 // The two shapes of the form. Every activation, Clear and the Uniform button give the first;
 // the Gaussian button gives the second.
 bool IsUniformShape(const Window1& w) {
-    return w.btn == 1 && w.UBtn().Value() && !w.GBtn().Value() && w.uText().Visible() &&
-           !w.gText().Visible() && w.lowTxt().Visible() && w.LowFld().Visible() &&
-           w.highTxt().Visible() && w.HighFld().Visible();
+    return w.btn == sampling::DistributionKind::Uniform && w.UBtn().Value() && !w.GBtn().Value() &&
+           form_actions::LayoutOf(w) == form_actions::FormLayout::Uniform;
 }
 
 bool IsGaussianShape(const Window1& w) {
-    return w.btn == 2 && w.GBtn().Value() && !w.UBtn().Value() && w.gText().Visible() &&
-           !w.uText().Visible() && !w.lowTxt().Visible() && !w.LowFld().Visible() &&
-           !w.highTxt().Visible() && !w.HighFld().Visible();
+    return w.btn == sampling::DistributionKind::Gaussian && w.GBtn().Value() && !w.UBtn().Value() &&
+           form_actions::LayoutOf(w) == form_actions::FormLayout::Gaussian;
 }
 
 template <class W> int CountOpen() {
@@ -325,7 +317,7 @@ bool Session::Act(const Action& a) {
     switch (a.kind) {
     case Kind::Type:
         Carry(a);
-        if (PassesFilter(a.ch)) {
+        if (vardelume::KeyFilterPasses(static_cast<std::int64_t>(a.ch))) {
             Check(gui::BeepCount() == beeps, "a key the filter lets through beeps", field.Name());
         } else {
             Check(gui::BeepCount() == beeps + 1, "a refused key does not beep exactly once",
@@ -439,7 +431,7 @@ void Session::Calculate(const Action& action) {
     const std::string low = form_.LowFld().Text();
     const std::string high = form_.HighFld().Text();
     const std::string countText = form_.repsFld().Text();
-    const std::int64_t kind = form_.btn;
+    const std::int64_t kind = static_cast<std::int64_t>(form_.btn);
     std::optional<std::string_view> advisory;
     Drawn next;
     if (kind == 0) {

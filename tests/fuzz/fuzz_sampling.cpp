@@ -90,11 +90,11 @@ void CheckPlan(const sampling::SampleRequest& request) {
     const sampling::PlanOutcome outcome = sampling::PlanSamples(request);
     const std::int64_t count = sampling::TextToInt(request.countText);
     switch (request.kind) {
-    case 0:
+    case sampling::DistributionKind::None:
         FUZZ_CHECK(std::get<Advisory>(outcome) ==
                    (Advisory{"Please select the type of distribution to randomly sample.", false}));
         return;
-    case 1: {
+    case sampling::DistributionKind::Uniform: {
         const std::int64_t low = sampling::TextToInt(request.lowText);
         const std::int64_t high = sampling::TextToInt(request.highText);
         if (request.lowText.empty()) {
@@ -116,7 +116,7 @@ void CheckPlan(const sampling::SampleRequest& request) {
         FUZZ_CHECK(std::get<Advisory>(outcome).beep);
         return;
     }
-    case 2:
+    case sampling::DistributionKind::Gaussian:
         FUZZ_CHECK(std::get<SamplePlan>(outcome) ==
                    (SamplePlan{sampling::SampleKind::Gaussian, 0, 0, count}));
         return;
@@ -133,7 +133,8 @@ sampling::SampleRequest RequestFromBytes(std::string_view bytes) {
     if (bytes.empty()) {
         return request;
     }
-    request.kind = static_cast<std::int64_t>(static_cast<unsigned char>(bytes[0]) % 5) - 1;
+    request.kind = sampling::DistributionKind{
+        static_cast<std::int64_t>(static_cast<unsigned char>(bytes[0]) % 5) - 1};
     bytes.remove_prefix(1);
     std::string* fields[] = {&request.lowText, &request.highText, &request.countText};
     for (std::string* field : fields) {

@@ -139,6 +139,40 @@ TEST(TabOrderTest, FirstFocusIsTheFirstThatTakesIt) {
     EXPECT_EQ(form[*FirstFocus(form)].name, "GBtn");
 }
 
+// Where the focus goes when the window becomes active, by the control that had it when the
+// window was left.
+TEST(ActivationFocusTest, TheLastFocusedWhileItTakesTheFocusElseTheFirst) {
+    struct Row {
+        const char* what;
+        const char* lastFocused; // null: none had it
+        const char* hidden;      // hidden while the window was away; null: none
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"the field that had it gets it back", "HighFld", nullptr, "HighFld"},
+        {"the output area too", "RandomFld", nullptr, "RandomFld"},
+        {"none had it: the first in the tab order", nullptr, nullptr, "UBtn"},
+        {"hidden meanwhile: the first in the tab order", "HighFld", "HighFld", "UBtn"},
+        {"and when that is hidden, the next", "HighFld", "UBtn", "HighFld"},
+        {"a control that never takes it: the first", "lowTxt", nullptr, "UBtn"},
+        {"a field that Tab passes by, focused by a click", "NoStop", nullptr, "NoStop"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto form = Form();
+        if (row.hidden)
+            form[At(form, row.hidden)].shown = false;
+        std::optional<std::size_t> last;
+        if (row.lastFocused)
+            last = At(form, row.lastFocused);
+        const auto to = FocusOnActivation(form, last);
+        ASSERT_TRUE(to.has_value());
+        EXPECT_EQ(form[*to].name, row.expected);
+    }
+    std::vector<NavControl> bare = {{.kind = Kind::Label, .name = "Only"}};
+    EXPECT_FALSE(FocusOnActivation(bare, std::nullopt)) << "the window keeps it";
+}
+
 TEST(ReturnKeyTest, FocusedButtonElseTheFirstDefaultButton) {
     auto form = Form();
     EXPECT_EQ(form[*ButtonForReturn(form)].name, "CalcBtn");

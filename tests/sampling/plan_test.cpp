@@ -27,6 +27,7 @@ void PrintTo(const PlanOutcome& outcome, std::ostream* os) {
 namespace {
 
 using sampling::Advisory;
+using Kind = sampling::DistributionKind;
 using sampling::PlanOutcome;
 using sampling::SampleKind;
 using sampling::SamplePlan;
@@ -53,8 +54,8 @@ struct PlanRow {
 };
 
 void PrintTo(const PlanRow& row, std::ostream* os) {
-    *os << '{' << row.request.kind << ", \"" << row.request.lowText << "\", \""
-        << row.request.highText << "\", \"" << row.request.countText << "\"}";
+    *os << '{' << static_cast<std::int64_t>(row.request.kind) << ", \"" << row.request.lowText
+        << "\", \"" << row.request.highText << "\", \"" << row.request.countText << "\"}";
 }
 
 class PlanSamplesTest : public testing::TestWithParam<PlanRow> {};
@@ -67,44 +68,47 @@ INSTANTIATE_TEST_SUITE_P(
     Table, PlanSamplesTest,
     testing::Values(
         // Kind 0: no beep, whatever the fields hold.
-        PlanRow{"NoKind", {0, "1", "6", "10"}, kNoKind},
-        PlanRow{"NoKindEmptyFields", {0, "", "", ""}, kNoKind},
+        PlanRow{"NoKind", {Kind::None, "1", "6", "10"}, kNoKind},
+        PlanRow{"NoKindEmptyFields", {Kind::None, "", "", ""}, kNoKind},
         // Uniform advisories and their precedence.
-        PlanRow{"LowEmpty", {1, "", "6", "10"}, kNoLow},
-        PlanRow{"BothEmptyLowFirst", {1, "", "", "10"}, kNoLow},
-        PlanRow{"LowEmptyCountZeroStillLow", {1, "", "6", "0"}, kNoLow},
-        PlanRow{"HighEmpty", {1, "1", "", "10"}, kNoHigh},
-        PlanRow{"HighEmptyBeforeNegativeLow", {1, "-5", "", "10"}, kNoHigh},
-        PlanRow{"LowNegative", {1, "-1", "6", "10"}, kLowNegative},
-        PlanRow{"LowNegativeBeforeTooClose", {1, "-1", "-1", "10"}, kLowNegative},
-        PlanRow{"FiveSixTooClose", {1, "5", "6", "10"}, kTooClose},
-        PlanRow{"NineThreeReversed", {1, "9", "3", "10"}, kTooClose},
-        PlanRow{"EqualBounds", {1, "4", "4", "10"}, kTooClose},
-        PlanRow{"HighNotNumberIsZero", {1, "1", "x", "10"}, kTooClose},
-        PlanRow{
-            "HugeHighAndNegativeHighNoOverflow", {1, "0", "-99999999999999999999", "1"}, kTooClose},
+        PlanRow{"LowEmpty", {Kind::Uniform, "", "6", "10"}, kNoLow},
+        PlanRow{"BothEmptyLowFirst", {Kind::Uniform, "", "", "10"}, kNoLow},
+        PlanRow{"LowEmptyCountZeroStillLow", {Kind::Uniform, "", "6", "0"}, kNoLow},
+        PlanRow{"HighEmpty", {Kind::Uniform, "1", "", "10"}, kNoHigh},
+        PlanRow{"HighEmptyBeforeNegativeLow", {Kind::Uniform, "-5", "", "10"}, kNoHigh},
+        PlanRow{"LowNegative", {Kind::Uniform, "-1", "6", "10"}, kLowNegative},
+        PlanRow{"LowNegativeBeforeTooClose", {Kind::Uniform, "-1", "-1", "10"}, kLowNegative},
+        PlanRow{"FiveSixTooClose", {Kind::Uniform, "5", "6", "10"}, kTooClose},
+        PlanRow{"NineThreeReversed", {Kind::Uniform, "9", "3", "10"}, kTooClose},
+        PlanRow{"EqualBounds", {Kind::Uniform, "4", "4", "10"}, kTooClose},
+        PlanRow{"HighNotNumberIsZero", {Kind::Uniform, "1", "x", "10"}, kTooClose},
+        PlanRow{"HugeHighAndNegativeHighNoOverflow",
+                {Kind::Uniform, "0", "-99999999999999999999", "1"},
+                kTooClose},
         PlanRow{"LowNearMaxNoOverflow",
-                {1, "9223372036854775806", "9223372036854775807", "1"},
+                {Kind::Uniform, "9223372036854775806", "9223372036854775807", "1"},
                 kTooClose},
         // Accepted uniform requests.
-        PlanRow{"FiveSevenPasses", {1, "5", "7", "10"}, Uniform(5, 7, 10)},
-        PlanRow{"ZeroTwoPasses", {1, "0", "2", "3"}, Uniform(0, 2, 3)},
-        PlanRow{"LowMinusHalfIsZero", {1, "-0.5", "2", "3"}, Uniform(0, 2, 3)},
-        PlanRow{"LowTwoAndHalfIsTwo", {1, "2.5", "4", "3"}, Uniform(2, 4, 3)},
-        PlanRow{"CountTruncates", {1, "1", "6", "2.9"}, Uniform(1, 6, 2)},
-        PlanRow{"CountNegativeKept", {1, "1", "6", "-4"}, Uniform(1, 6, -4)},
-        PlanRow{"CountEmptyIsZero", {1, "1", "6", ""}, Uniform(1, 6, 0)},
-        PlanRow{
-            "FullRangeSaturated", {1, "0", "99999999999999999999", "1"}, Uniform(0, INT64_MAX, 1)},
+        PlanRow{"FiveSevenPasses", {Kind::Uniform, "5", "7", "10"}, Uniform(5, 7, 10)},
+        PlanRow{"ZeroTwoPasses", {Kind::Uniform, "0", "2", "3"}, Uniform(0, 2, 3)},
+        PlanRow{"LowMinusHalfIsZero", {Kind::Uniform, "-0.5", "2", "3"}, Uniform(0, 2, 3)},
+        PlanRow{"LowTwoAndHalfIsTwo", {Kind::Uniform, "2.5", "4", "3"}, Uniform(2, 4, 3)},
+        PlanRow{"CountTruncates", {Kind::Uniform, "1", "6", "2.9"}, Uniform(1, 6, 2)},
+        PlanRow{"CountNegativeKept", {Kind::Uniform, "1", "6", "-4"}, Uniform(1, 6, -4)},
+        PlanRow{"CountEmptyIsZero", {Kind::Uniform, "1", "6", ""}, Uniform(1, 6, 0)},
+        PlanRow{"FullRangeSaturated",
+                {Kind::Uniform, "0", "99999999999999999999", "1"},
+                Uniform(0, INT64_MAX, 1)},
         // Gaussian: no advisory, low and high ignored.
-        PlanRow{"GaussianIgnoresBounds", {2, "", "", "3"}, Gaussian(3)},
-        PlanRow{"GaussianIgnoresReversedNegativeBounds", {2, "9", "-3", "3"}, Gaussian(3)},
-        PlanRow{"GaussianCountTruncates", {2, "", "", "2.9"}, Gaussian(2)},
-        PlanRow{"GaussianCountNegative", {2, "", "", "-4"}, Gaussian(-4)},
-        PlanRow{"GaussianCountEmpty", {2, "", "", ""}, Gaussian(0)},
+        PlanRow{"GaussianIgnoresBounds", {Kind::Gaussian, "", "", "3"}, Gaussian(3)},
+        PlanRow{
+            "GaussianIgnoresReversedNegativeBounds", {Kind::Gaussian, "9", "-3", "3"}, Gaussian(3)},
+        PlanRow{"GaussianCountTruncates", {Kind::Gaussian, "", "", "2.9"}, Gaussian(2)},
+        PlanRow{"GaussianCountNegative", {Kind::Gaussian, "", "", "-4"}, Gaussian(-4)},
+        PlanRow{"GaussianCountEmpty", {Kind::Gaussian, "", "", ""}, Gaussian(0)},
         // Any other kind: nothing.
-        PlanRow{"KindSeven", {7, "1", "6", "10"}, std::monostate{}},
-        PlanRow{"KindMinusOne", {-1, "1", "6", "10"}, std::monostate{}}),
+        PlanRow{"KindSeven", {Kind{7}, "1", "6", "10"}, std::monostate{}},
+        PlanRow{"KindMinusOne", {Kind{-1}, "1", "6", "10"}, std::monostate{}}),
     [](const testing::TestParamInfo<PlanRow>& row) { return std::string(row.param.name); });
 
 } // namespace

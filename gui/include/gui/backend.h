@@ -30,8 +30,9 @@ class BackendInterface {
     virtual std::unique_ptr<NativeControl> createControl(Window& window, Control& owner,
                                                          const ControlSettings& settings,
                                                          Picture backdrop) = 0;
-    virtual std::unique_ptr<NativeTimer> createTimer(Timer& owner, int periodMs,
-                                                     bool singleShot) = 0;
+    // A native timer fires every period until it is stopped: the layer stops a one-shot timer
+    // when it fires (Timer::Fire).
+    virtual std::unique_ptr<NativeTimer> createTimer(Timer& owner, int periodMs) = 0;
     virtual Picture loadPicture(std::string_view fileName) = 0;
 
     virtual void showMessage(Window* owner, std::string_view text) = 0;

@@ -34,8 +34,10 @@ struct ControlSettings {
     bool tabStop = false;
     bool selected = false;  // radio button: initially chosen
     bool isDefault = false; // push button: carries the default-button mark
-    int maxLength = 0;      // text field: most characters it takes; 0 for no limit
+    int maxLength = 0;      // text field: most characters it takes; 0: FieldLengthLimit's
     std::string_view mask{}; // text field: one '#' per place that takes only a digit
+    // (A text field keeps a pasted text's first line only: the native single-line edit does,
+    // a platform fact that the Qt field follows.)
     bool multiline = false;  // label spanning several lines
     RectangleStyle rectangle{};
     // What a screen reader calls the control: the text of the label `labelledBy` names (a field
@@ -43,5 +45,12 @@ struct ControlSettings {
     std::string_view labelledBy{};
     std::string_view accessibleName{};
 };
+
+// The most characters a text field takes: its maxLength, or with none as many as a native
+// single-line edit takes by default on either toolkit.
+constexpr int kFieldLengthWithoutLimit = 32767;
+constexpr int FieldLengthLimit(const ControlSettings& settings) {
+    return settings.maxLength > 0 ? settings.maxLength : kFieldLengthWithoutLimit;
+}
 
 } // namespace gui

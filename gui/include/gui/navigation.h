@@ -61,9 +61,18 @@ std::optional<FocusMove> FocusAfterHiding(std::span<const NavControl> controls, 
 // Moves the focus off the window's control at `index`, which is about to be hidden.
 void MoveFocusOffHidden(Window& window, std::size_t index);
 
-// The control that the window's activation gives the focus to when none had it: the first in
-// the tab order that takes it.
+// The first control in the tab order that takes the focus.
 std::optional<std::size_t> FirstFocus(std::span<const NavControl> controls);
+
+// Where the focus goes when the window becomes active: back to `lastFocused`, the control that
+// had it when the window was left, while it is shown (a click may have focused a control that
+// Tab passes by); else FirstFocus. None: the window itself keeps it.
+std::optional<std::size_t> FocusOnActivation(std::span<const NavControl> controls,
+                                             std::optional<std::size_t> lastFocused);
+
+// Carries that out, before the window hears of its activation. `lastFocused` is the control
+// the toolkit remembers as the window's focus (null for none). False when no control took it.
+bool FocusOnActivation(Window& window, const Control* lastFocused);
 
 // The push button that carries the window's default mark: the first in table order that asks
 // for it. Only it is drawn as the default; a later button that asks is an ordinary one.

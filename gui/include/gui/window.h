@@ -84,6 +84,7 @@ class Window {
     virtual void Event_Activate() {}
     virtual void Event_EnableMenuItems() {}
     virtual bool Event_KeyDown(std::string_view key);
+    // A press anywhere in the window, on its controls too; true uses it up (HandleMouseDown).
     virtual bool Event_MouseDown(int x, int y);
 
     // Builds the window; called once, right after the object is made.

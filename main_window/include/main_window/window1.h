@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/window.h"
+#include "sampling/request.h"
 
 #include <cstdint>
 #include <string_view>
@@ -13,8 +14,8 @@ public:
     const gui::WindowSettings& Settings() const override;
     bool IsEventImplemented(std::string_view name) const override;
 
-    // The distribution kind: 0 none chosen yet, 1 uniform, 2 Gaussian.
-    std::int64_t btn = 0;
+    // The distribution kind; none until the first activation chooses the uniform one.
+    sampling::DistributionKind btn = sampling::DistributionKind::None;
 
     gui::Control& GroupBox1() const { return ControlNamed("GroupBox1"); }
     gui::Control& UBtn() const { return ControlNamed("UBtn"); }
@@ -61,8 +62,20 @@ protected:
     void AddMenuHandlers() override;
 
 private:
-    void ShowUniformFields();
+    // The form's uniform shape, which choosing the uniform distribution, Clear and every
+    // activation bring: btn, the bounds and their captions shown, the uniform caption, the
+    // count "1" and the focus in the low field.
+    void ShowUniformShape();
+    // The bounds and the output area emptied: a fresh request (the radio button and Clear).
+    void EmptyEntries();
+    // The radio buttons set to the uniform distribution, where no click on them chose it.
+    void ChooseUniformButton();
 };
+
+// The numeric entry fields' key filter: a key whose text begins with the character `code`
+// passes when it is a digit, "-", "." or "/" (codes 45 to 57), Backspace or Tab; any other is
+// swallowed with a beep.
+bool KeyFilterPasses(std::int64_t code);
 
 // The citation shown by a click on the question-mark picture.
 inline constexpr std::string_view kCitation =

@@ -7,9 +7,14 @@
 
 namespace sampling {
 
+// The distribution kind, as the main window's btn holds it, the request carries it and the
+// command line chooses it. None is held only until the form's first activation; any value
+// other than these three draws nothing.
+enum class DistributionKind : std::int64_t { None = 0, Uniform = 1, Gaussian = 2 };
+
 // The form's state at the click of Calculate.
 struct SampleRequest {
-    std::int64_t kind = 0; // the main window's btn: 0 none, 1 uniform, 2 Gaussian
+    DistributionKind kind = DistributionKind::None;
     std::string lowText, highText, countText;
 
     bool operator==(const SampleRequest&) const = default;
@@ -33,7 +38,7 @@ struct SamplePlan {
     bool operator==(const SamplePlan&) const = default;
 };
 
-// Nothing (a kind other than 0, 1 and 2), an advisory, or a plan.
+// Nothing (a kind other than the three), an advisory, or a plan.
 using PlanOutcome = std::variant<std::monostate, Advisory, SamplePlan>;
 
 // Carriage return and line feed: ends every listed number, the last one included.

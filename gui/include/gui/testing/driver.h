@@ -49,10 +49,11 @@ void ChooseMenuItem(Window& window, std::string_view itemName); // as through th
 std::vector<std::string> MenuTexts(Window& window);
 bool MenuItemEnabled(Window& window, std::string_view itemName);
 void CloseByUser(Window& window); // the close box, or the system's close command
-// Makes another (scratch) window active, then `window` again, as leaving and coming back does.
-// Gives whether both activations came within the generous limit (`window` is active at the end):
-// a caller that goes on without it tests nothing of what coming back does.
-[[nodiscard]] bool LeaveAndReturn(Window& window);
+// Makes another (scratch) window active, then `window` again, as leaving and coming back does;
+// `whileAway` runs while the scratch window is active. Gives whether both activations came
+// within the generous limit (`window` is active at the end): a caller that goes on without it
+// tests nothing of what coming back does.
+[[nodiscard]] bool LeaveAndReturn(Window& window, const std::function<void()>& whileAway = {});
 
 // Runs the event loop for `ms` milliseconds.
 void ProcessEvents(int ms);
@@ -65,7 +66,7 @@ std::vector<std::string> CollectMessageBoxes(const std::function<void()>& action
 
 bool IsOnScreen(Window& window); // mapped and shown by the toolkit
 Control* FocusedControl(Window& window);
-int MaxLength(Control& control);  // the native control's own limit; 0 for none
+int MaxLength(Control& control);  // a text field's native limit; 0 for other controls
 bool IsEnabled(Control& control); // the native control takes input
 // Makes a text control read-only (or editable again) as the toolkit's own call does, keeping
 // its text, selection and undo buffer (test seam: the program has no read-only control).
