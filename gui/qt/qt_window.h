@@ -20,6 +20,7 @@ class QObject;
 class QWidget;
 
 namespace gui {
+class Control;
 class Window;
 struct ControlSettings;
 struct WindowSettings;
