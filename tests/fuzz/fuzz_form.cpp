@@ -19,6 +19,7 @@
 #include "sampling/text_to_int.h"
 
 #include "form_actions.h"
+#include "form_layout.h"
 #include "form_performer.h"
 #include "form_state.h"
 #include "forwarding_backend.h"
