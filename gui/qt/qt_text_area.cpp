@@ -1,7 +1,4 @@
-// [x] multi-line, no length limit, user-editable  [x] vertical scroll bar, lines not wrapped (the
-// model's rule), no horizontal bar  [x] Tab moves the focus  [x] selection hidden while unfocused
-// [x] "\r\n" in and out, exact  [x] fast appends: each costs its own length, shown in one piece
-// at the next event pass  [x] the model's rules for following new text
+// Qt backend: the multi-line text area control, shown by the view of its own (qt_text_view.cpp).
 #include "qt_controls.h"
 #include "qt_text_view.h"
 #include "qt_window.h"

@@ -1,8 +1,6 @@
-// [x] only the lines on screen are laid out and drawn  [x] lines not wrapped (the model's rule),
-// scrolled sideways after the caret  [x] left, centred or right lines  [x] vertical scroll bar
-// in lines, always shown; no horizontal bar  [x] mouse wheel through the bar
-// [x] selection and caret shown only while focused  [ ] bidirectional text beyond what the
-// toolkit's line layout does on its own
+// Qt backend: the output area's view of its own on the layer's text model: layout and painting
+// of the lines on screen, scrolling.
+// Not yet: bidirectional text beyond what the toolkit's line layout does on its own.
 #include "qt_text_view.h"
 
 #include <QApplication>

@@ -1,7 +1,6 @@
-// [x] editable, multi-line text (role, states), named after its label as the toolkit names any
-// widget  [x] text interface: the text and its lines, characters and words, the caret, the
-// selection, where a character is drawn and which character is at a point
-// [ ] editing by a screen reader (the editable-text interface)
+// Qt backend: what the output area view tells screen readers, through the toolkit's accessible
+// text interface.
+// Not yet: editing by a screen reader (the editable-text interface).
 #include "qt_text_view.h"
 
 #include <QAccessibleWidget>

@@ -1,9 +1,5 @@
-// [x] typing, Return, Backspace, Delete, input methods' committed text  [x] arrows,
-// Home/End, Ctrl+Home/End, PageUp/PageDown, Ctrl+Left/Right by word, Shift extends
-// [x] the platform's keys for Copy, Cut, Paste, Undo and Select All  [x] click, Shift+click,
-// drag (scrolls past the edges), double-click a word  [x] context menu: Undo, Cut, Copy, Paste,
-// Delete, Select All  [x] copies with the platform's line break, pastes any break as "\r\n"
-// [x] caret blinks while focused  [ ] drag and drop of text, the X11 primary selection
+// Qt backend: the output area view's keyboard, mouse, context menu and clipboard.
+// Not yet: drag and drop of text, the X11 primary selection.
 #include "qt_text_view.h"
 
 #include <QAccessible>

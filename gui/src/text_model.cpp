@@ -1,7 +1,4 @@
 // The output area's text model: the text, its line index, the selection and one level of undo.
-// [x] exact text  [x] line index kept up to date by each replacement (an append costs its own
-// length)  [x] "\r\n", lone "\r" and lone "\n" break lines  [x] selection with anchor and caret
-// [x] one level of undo, typing and deleting merged, undo again redoes
 
 #include "gui/text_model.h"
 

@@ -1,6 +1,4 @@
 // The output area's text model: where the caret stops, by character and by word.
-// [x] a line break ("\r\n" too) and a surrogate pair are one stop  [x] words of letters,
-// digits and '_', by a fixed table: the same stops on every toolkit and in every locale
 
 #include "gui/text_model.h"
 

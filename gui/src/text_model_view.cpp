@@ -1,7 +1,4 @@
 // The output area's text model: the lines on screen, and text the program appends.
-// [x] first visible line, kept within the text  [x] scrolling a line into view by the least
-// amount  [x] appends wait aside until shown, costing their own length  [x] a caret at the end
-// follows appends; any other caret, the selection and the lines on screen stay
 
 #include "gui/text_model.h"
 

@@ -1,6 +1,4 @@
 // Win32 backend: the message loop steps shared by the event loop, yield points and the driver.
-// [x] keys to the layer before translation  [x] window-level mouse presses
-// [x] deferred text flushed before events  [x] WM_QUIT kept for the outer loop
 
 #include "win32_message_loop.h"
 

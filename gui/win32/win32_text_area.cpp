@@ -1,9 +1,4 @@
 // Win32 backend: the multi-line text area, shown by the text view (win32_text_view.cpp).
-// [x] vertical scroll bar, no horizontal one, lines not wrapped  [x] no length limit
-// [x] exact text with "\r\n" breaks  [x] fast appends: shown at the next event, each costing
-// its own length  [x] user edits and edit commands seen
-// [x] selection hidden when unfocused  [x] a caret at the end follows appends, any other caret
-// and the scroll position stay
 
 #include "win32_message_loop.h"
 #include "win32_text_control.h"

@@ -1,9 +1,6 @@
 // Win32 backend: the text view, a multi-line text window of our own for the output area.
-// [x] the EDIT messages that read and select: text, selection, line count and lines, undo,
-// clipboard, font, read-only  [x] EN_CHANGE, EN_SETFOCUS, EN_KILLFOCUS
-// [x] colours asked of the parent  [x] appending costs the appended length only
-// [x] screen readers read it as an edit control  [ ] EM_REPLACESEL, EM_LINESCROLL,
-// EM_SCROLLCARET, EM_SETLIMITTEXT (its owner uses TextView; no length limit)
+// Not yet: EM_REPLACESEL, EM_LINESCROLL, EM_SCROLLCARET, EM_SETLIMITTEXT (its owner uses TextView;
+// no length limit).
 
 #include "win32_text_view.h"
 

@@ -1,7 +1,4 @@
 // Win32 backend: what the text view tells screen readers and other assistive programs.
-// [x] editable text (ROLE_SYSTEM_TEXT) whose value is the whole text  [x] read-only state
-// [x] named after the caption just above it, as the system names an edit control
-// [x] place, focus, parent and navigation from the system's object for any window
 
 #include "win32_accessible.h"
 #include "win32_accessible_object.h"

@@ -1,6 +1,4 @@
 // Win32 backend: the text view's owner side: the whole text, and appends shown once a frame.
-// [x] text held once, in the model: what is shown, and what is not yet shown after it
-// [x] the model's rules for following appends  [x] a new text drops what was still to be shown
 
 #include "win32_text_view.h"
 

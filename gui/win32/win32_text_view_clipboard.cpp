@@ -1,6 +1,4 @@
 // Win32 backend: the text view's clipboard operations.
-// [x] Cut, Copy, Paste, Clear as CF_UNICODETEXT  [x] read-only views copy only
-// [x] pasted line breaks become "\r\n"
 
 #include "win32_clipboard.h"
 #include "win32_text_view.h"

@@ -1,8 +1,4 @@
 // Win32 backend: the text view's keyboard, mouse and context menu.
-// [x] typing, Return, Backspace, Delete  [x] arrows, Home/End, Ctrl+Home/End, PageUp/PageDown,
-// Ctrl+Left/Right by word, Shift extends  [x] Ctrl+C/X/V/Z, Shift+Insert, Ctrl+Insert,
-// Shift+Delete  [x] click, Shift+click, drag (scrolls past the edges), double-click a word
-// [x] context menu: Undo, Cut, Copy, Paste, Delete, Select All
 
 #include "win32_text_view.h"
 

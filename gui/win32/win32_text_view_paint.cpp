@@ -1,9 +1,4 @@
 // Win32 backend: the text view's layout, scrolling and painting.
-// [x] only the lines on screen are measured and drawn  [x] drawn off screen, then copied
-// [x] ES_LEFT / ES_CENTER / ES_RIGHT  [x] lines not wrapped (the model's rule), scrolled
-// sideways after the caret
-// [x] vertical scroll bar in lines, all SB_ codes, 32-bit thumb  [x] mouse wheel
-// [x] selection highlighted while focused  [x] colours from WM_CTLCOLOREDIT / WM_CTLCOLORSTATIC
 
 #include "win32_scoped.h"
 #include "win32_text_view.h"
