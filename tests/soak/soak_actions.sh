@@ -336,6 +336,8 @@ click_shown() {
         sleep 0.02
     done
     if [ "$WINDOW" != "$id" ]; then
+        # Closed meanwhile (a key of an earlier action, Escape, reached it late): nothing to click.
+        xdotool getwindowgeometry "$id" >/dev/null 2>&1 || return 0
         under=$(xdotool getwindowname "$WINDOW" 2>/dev/null)
         DISMISS_ERROR="\"$under\" lies over \"$(xdotool getwindowname "$id" 2>/dev/null)\" where its click goes"
         return 1
