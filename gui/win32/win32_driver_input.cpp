@@ -113,14 +113,19 @@ void PostPacket(HWND target, wchar_t unit) {
     DriverPump();
 }
 
+// A character of the US keyboard goes as its keystroke; any other as a packet, as an input method
+// sends it. Wine's answer for a character off the keyboard is not always "no key": once in a while
+// it named the key of the letter's base, and an "e" was typed for an "é".
 void PostCharacter(HWND target, char32_t ch) {
-    if (ch <= 0xFFFF) {
+    if (ch <= 0x7F) {
         const SHORT mapped = ::VkKeyScanW(static_cast<wchar_t>(ch));
         const int shiftState = mapped == -1 ? -1 : HIBYTE(mapped);
         if (shiftState == 0 || shiftState == 1) {
             PostKeyStroke(target, LOBYTE(mapped), {shiftState == 1, false, false});
             return;
         }
+    }
+    if (ch <= 0xFFFF) {
         PostPacket(target, static_cast<wchar_t>(ch));
         return;
     }
