@@ -70,6 +70,9 @@
 # xdotool itself
 #   session_xdo COMMAND...         an input command (keys, clicks, focus), in order with the rest
 #   session_query COMMAND...       a question (search, getwindowname, ...); prints the answer
+#   session_xdo_revive             starts the input xdotool again if an X error ended it, so
+#                                  that the commands it left run (a send and a question do so)
+#   session_xdo_restarts           how often that happened
 #
 # The form's facts (FORM_TITLE, FORM_WIDTH, FORM_HEIGHT, ABOUT_TITLE, ABOUT_HANDOVER_MS,
 # MESSAGE_TITLE, FORM_CONTROL) come from form_geometry.sh, which the program's own windows
@@ -176,8 +179,7 @@ session_init() {
     SESSION_MARKER_PID=""
     SESSION_XDO_PID=""
     SESSION_ASK_PID=""
-    SESSION_XDO_RESTARTS=0
-    SESSION_ON_EXIT=()
+        SESSION_ON_EXIT=()
     SESSION_SHELL=$BASHPID
     unset DISPLAY
     trap session_cleanup EXIT
@@ -418,10 +420,11 @@ session_covering_windows() {
 }
 
 # Through the input pipe when it runs: the server then handles the focus change before any key
-# sent after it.
+# sent after it. The server reports a window gone meanwhile late; the question after the change
+# makes that error end this line, not the next command.
 session_focus() {
     if [ -n "$SESSION_XDO_PID" ]; then
-        session_xdo windowfocus "$1"
+        session_xdo windowfocus "$1" getdisplaygeometry
     else
         xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
     fi
@@ -615,13 +618,18 @@ session_field_empty() {
 # apart because an xdotool remembers the windows its last question found and sends later keys
 # and clicks to the first of them with XSendEvent, which toolkits take differently from real
 # input or not at all; the input one never asks, so its keys and clicks are real (XTEST) input,
-# going where the pointer and the focus are. Commands keep their order. An X error (a question
-# about a window that has just closed) ends an xdotool; the next command then starts a new one,
-# and SESSION_XDO_RESTARTS counts how often that happened. The input is read unbuffered, so that
-# an xdotool that ends takes no later commands with it.
+# going where the pointer and the focus are. Commands keep their order.
+#
+# An X error (a command for a window that has just closed) ends an xdotool. The input one reads
+# unbuffered, so the commands sent after the failing one stay in the pipe, which this shell holds
+# open at both ends (a write never fails, and the pipe keeps what it holds while no xdotool reads
+# it): the next xdotool reads them, in their order. An error that the server reports late (a focus
+# change) would end the xdotool in the command after it: the failing command's line ends with a
+# question to the server, so that it ends there. It is started by the
+# next command sent or the next question asked, from any shell (its pid is kept in a file, where
+# a subshell sees it too), so that a wait that sends nothing still gets the commands it waits on
+# carried out. Each start is a line of the restarts file (session_xdo_restarts).
 session_xdo_start() {
-    # A write to the pipe of an xdotool that has just ended must fail, not end this shell.
-    trap '' PIPE
     _session_xdo_start_input
     _session_xdo_start_questions
 }
@@ -629,11 +637,23 @@ session_xdo_start() {
 _session_xdo_start_input() {
     local dir=$SESSION_WORK/xdo
     mkdir -p "$dir"
-    rm -f "$dir/input"
+    rm -f "$dir/input" "$dir/restarts"
     mkfifo "$dir/input"
-    stdbuf -i0 xdotool - <"$dir/input" >/dev/null 2>>"${SESSION_XDO_LOG:-/dev/null}" &
+    : >"$dir/restarts"
+    exec {SESSION_XDO_IN}<>"$dir/input"
+    _session_xdo_reader
+}
+
+# The input xdotool holds no end of the session's pipes (its own would never end).
+_session_xdo_reader() {
+    (
+        [ -z "${SESSION_XDO_IN:-}" ] || exec {SESSION_XDO_IN}>&-
+        [ -z "${SESSION_ASK_IN:-}" ] || exec {SESSION_ASK_IN}>&- {SESSION_ASK_OUT}<&-
+        exec stdbuf -i0 xdotool - <"$SESSION_WORK/xdo/input" >/dev/null \
+            2>>"${SESSION_XDO_LOG:-/dev/null}"
+    ) &
     SESSION_XDO_PID=$!
-    exec {SESSION_XDO_IN}>"$dir/input"
+    echo "$SESSION_XDO_PID" >"$SESSION_WORK/xdo/input.pid"
 }
 
 _session_xdo_start_questions() {
@@ -641,7 +661,7 @@ _session_xdo_start_questions() {
     mkdir -p "$dir"
     rm -f "$dir/questions" "$dir/answers"
     mkfifo "$dir/questions" "$dir/answers"
-    stdbuf -i0 -oL xdotool - <"$dir/questions" >"$dir/answers" 2>/dev/null &
+    stdbuf -i0 -oL xdotool - <"$dir/questions" >"$dir/answers" 2>/dev/null {SESSION_XDO_IN}>&- &
     SESSION_ASK_PID=$!
     exec {SESSION_ASK_IN}>"$dir/questions"
     exec {SESSION_ASK_OUT}<"$dir/answers"
@@ -650,6 +670,7 @@ _session_xdo_start_questions() {
 session_xdo_stop() {
     if [ -n "$SESSION_XDO_PID" ]; then
         exec {SESSION_XDO_IN}>&-
+        _session_end_process "$(<"$SESSION_WORK/xdo/input.pid")"
         _session_end_process "$SESSION_XDO_PID"
         SESSION_XDO_PID=""
     fi
@@ -660,38 +681,51 @@ session_xdo_stop() {
     fi
 }
 
+# How often the input xdotool was started again after an X error ended it.
+session_xdo_restarts() {
+    local lines
+    mapfile -t lines <"$SESSION_WORK/xdo/restarts"
+    echo "${#lines[@]}"
+}
+
 # Every key the scripts press, one keysym per physical key (shifted characters share them).
 SESSION_ALL_KEYS="Control_L Control_R Shift_L Shift_R Alt_L Alt_R 0 1 2 3 4 5 6 7 8 9
     a b c d e f g h i j k l m n o p q r s t u v w x y z minus equal bracketleft bracketright
     semicolon apostrophe grave backslash comma period slash space Return Escape Tab BackSpace
     Delete Insert Home End Left Right Up Down F1"
 
-# An xdotool that ended between the press and the release of a key leaves that key down. A
-# modifier left down turns every later key into Ctrl+key; any other key left down makes the
-# server drop its next press (only the release arrives), so a typed "12" would come out as "1".
-# The new one lets go of every key and the button first.
-_session_xdo_restart() {
-    exec {SESSION_XDO_IN}>&-
-    _session_end_process "$SESSION_XDO_PID"
-    SESSION_XDO_RESTARTS=$((SESSION_XDO_RESTARTS + 1))
-    _session_xdo_start_input
-    # shellcheck disable=SC2086 # one word per key
-    printf '%s\n' "keyup $(echo $SESSION_ALL_KEYS)" "mouseup 1" >&"$SESSION_XDO_IN" 2>/dev/null || true
+# Whether process PID runs: one that has ended but is not yet waited for still answers kill -0.
+_session_running() {
+    local pid=$1 state
+    [ -n "$pid" ] && read -r _ _ state _ 2>/dev/null <"/proc/$pid/stat" && [ "$state" != Z ]
 }
 
-# Hands one line to the input pipe, starting its xdotool again when it has gone (in the session's
-# shell: one started in a subshell would end with it).
+# Starts the input xdotool again when an X error has ended it; the lock keeps two shells from
+# both doing so. An xdotool that ended between the press and the release of a key leaves that key
+# down: a modifier left down turns every later key into Ctrl+key; any other key left down makes
+# the server drop its next press (only the release arrives), so a typed "12" would come out as
+# "1". An xdotool of its own lets go of every key and the button before the commands left in the
+# pipe run.
+session_xdo_revive() {
+    local dir=$SESSION_WORK/xdo
+    [ -n "$SESSION_XDO_PID" ] || return 0
+    _session_running "$(<"$dir/input.pid")" && return 0
+    {
+        flock 9
+        if ! _session_running "$(<"$dir/input.pid")"; then
+            # shellcheck disable=SC2086 # one word per key
+            xdotool keyup $SESSION_ALL_KEYS mouseup 1 >/dev/null 2>&1 || true
+            _session_xdo_reader
+            echo "$EPOCHREALTIME" >>"$dir/restarts"
+            [ -z "${SESSION_XDO_TRACE:-}" ] || echo "$EPOCHREALTIME (xdotool started again)" >>"$SESSION_XDO_TRACE"
+        fi
+    } 9>"$dir/lock"
+}
+
 _session_xdo_send() {
     [ -z "${SESSION_XDO_TRACE:-}" ] || echo "$EPOCHREALTIME $*" >>"$SESSION_XDO_TRACE"
-    if ! kill -0 "$SESSION_XDO_PID" 2>/dev/null && [ "$BASHPID" != "$SESSION_SHELL" ]; then
-        # shellcheck disable=SC2086 # the command's words
-        (set -f && xdotool $1)
-        return 0
-    fi
-    kill -0 "$SESSION_XDO_PID" 2>/dev/null || _session_xdo_restart
-    { printf '%s\n' "$@" >&"$SESSION_XDO_IN"; } 2>/dev/null && return 0
-    _session_xdo_restart
-    { printf '%s\n' "$@" >&"$SESSION_XDO_IN"; } 2>/dev/null
+    session_xdo_revive
+    printf '%s\n' "$@" >&"$SESSION_XDO_IN"
 }
 
 session_xdo() {
@@ -706,6 +740,8 @@ session_xdo() {
 # of its answer, which may be nothing.
 session_query() {
     local line answer=""
+    # A wait asks: commands the input xdotool left when it ended run meanwhile.
+    session_xdo_revive
     if [ -z "$SESSION_ASK_PID" ]; then
         _session_ask_alone "$@"
         return 0

@@ -260,7 +260,7 @@ echo
 echo "calculations $((STAT[calculations])), message boxes closed $((STAT[messages])), citations" \
     "$((STAT[citations])), about shown $((STAT[about_shown])) (missed $((STAT[about_missed]))), pastes" \
     "$((STAT[pastes])), Edit menu items $((STAT[menu_items]))"
-echo "exit code after Ctrl+Q: $rc (xdotool started again $SESSION_XDO_RESTARTS times after X errors)"
+echo "exit code after Ctrl+Q: $rc (xdotool started again $(session_xdo_restarts) times after X errors)"
 [ "$rc" -eq 0 ] || fail "exit code $rc after Ctrl+Q"
 if ((rss_warm && growth_limit && rss_high - rss_low > growth_limit)); then
     echo "FAIL: after the warm-up the resident memory varied by $((rss_high - rss_low)) kB" \

@@ -315,10 +315,13 @@ dismiss_windows() {
 
 # A click at X Y in window ID, once the pointer is there and ID is the window under it: a click
 # that another window (the main window, the about window) would take instead is not made, and
-# DISMISS_ERROR says which window lies over ID there, and it returns 1.
+# DISMISS_ERROR says which window lies over ID there, and it returns 1. The pointer goes to the
+# point on the screen, not relative to ID: a window that closes first then ends no xdotool.
 click_shown() {
     local id=$1 x=$2 y=$3 WINDOW X Y deadline under geometry
-    session_xdo mousemove --window "$id" "$x" "$y"
+    geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || return 0
+    session_xdo mousemove $(awk -F= -v x="$x" -v y="$y" \
+        '$1=="X"{wx=$2} $1=="Y"{wy=$2} END{print wx+x, wy+y}' <<<"$geometry")
     deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))
     while :; do
         # The pointer has come when it lies at the point relative to ID; gone meanwhile, ID
@@ -331,8 +334,10 @@ click_shown() {
             break
         [ "$(session_now_ms)" -lt "$deadline" ] || {
             DISMISS_ERROR="the pointer did not come to \"$(xdotool getwindowname "$id" 2>/dev/null)\""
+            DISMISS_ERROR+=" (the input xdotool was started again $(session_xdo_restarts) times)"
             return 1
         }
+        session_xdo_revive
         sleep 0.02
     done
     if [ "$WINDOW" != "$id" ]; then
