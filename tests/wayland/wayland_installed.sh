@@ -31,7 +31,7 @@ handover=$(($(wl_now_ms) - started_at))
 expect_handover "$handover"
 id=$(wl_view "$FORM_TITLE" | jq -r '.app_id')
 [ "$id" = "$kAppId" ] || wl_fail "the installed program's app id is \"$id\", not $kAppId"
-[ "$(wl_focused_title)" = "$FORM_TITLE" ] || wl_fail "the main window does not have the focus"
+expect_focus_on "$FORM_TITLE"
 wl_pass "Wayland: the installed program's about window hands over ($handover ms after the start), app id $kAppId, focused"
 wl_quit 10
 [ "$WL_EXIT_CODE" = 0 ] || wl_fail "Ctrl+Q did not end the installed program with exit code 0"

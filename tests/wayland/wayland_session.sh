@@ -26,6 +26,7 @@
 #   wl_wait_view TITLE SECS     waits for it; prints it or fails
 #   wl_wait_gone TITLE SECS     waits until no window has that title
 #   wl_focused_title            the title of the window that has the keyboard focus
+#   expect_focus_on TITLE       waits until the window titled TITLE has the keyboard focus
 #   wl_form_origin TITLE        sets WL_FORM_X/Y: where layout point 0,0 of the form lies on the
 #                               output, and WL_MENU_Y: the middle of the menu bar
 #   wl_click X Y                the pointer to X,Y of the output, and a left click
@@ -33,6 +34,7 @@
 #   wl_keys WTYPE_ARGS...       keys through a short-lived virtual keyboard (wtype's arguments)
 #   wl_copied_by WTYPE_ARGS...  presses the keys and prints what they put on the clipboard
 #   wl_field_text               the focused entry field's whole text
+#   wl_read_output COUNT        the output area's text once it holds at least COUNT lines
 #   wl_quit SECS                Ctrl+Q, then waits for the program; sets WL_EXIT_CODE ("" when
 #                               it is still running)
 #   wl_wait_end SECS            waits for the program to end; sets WL_EXIT_CODE likewise
@@ -43,6 +45,9 @@
 #   wl_cleanup                  ends everything the session started
 # and the checks on the form that every scripted session makes (../harness/checks.sh):
 #   expect_focused_text, expect_gaussian_lines, expect_handover, ...
+
+# The longest any wait for something that must come goes on: far beyond a loaded machine's need.
+WL_LIMIT=${WL_LIMIT:-60}
 
 CHECK_FAIL=wl_fail
 CHECK_PASS=wl_pass
@@ -367,6 +372,17 @@ wl_focused_title() {
     wl_views | jq -r 'select(.focused) | .name'
 }
 
+# The compositor moves the keyboard focus to a window a moment after it maps.
+expect_focus_on() {
+    local title=$1 deadline
+    deadline=$(($(wl_now_ms) + WL_LIMIT * 1000))
+    until [ "$(wl_focused_title)" = "$title" ]; do
+        [ "$(wl_now_ms)" -lt "$deadline" ] ||
+            wl_fail "the keyboard focus is on \"$(wl_focused_title)\", not on \"$title\""
+        sleep 0.05
+    done
+}
+
 # The window's content is the menu bar above the form, centred across.
 wl_form_origin() {
     local view x y width height
@@ -386,24 +402,40 @@ wl_keys() {
     esac
 }
 
-# A marker is put on the clipboard first and waited away: the copy arrives asynchronously.
+# A marker is put on the clipboard first and waited away: the copy arrives asynchronously. Keys
+# that copy nothing (an empty selection gives the clipboard no new owner) fail after the limit.
 wl_copied_by() {
-    local marker="<nothing copied>" text tries=0
+    local marker="<nothing copied>" text deadline
     wl_clipboard_put "$marker"
     # wl-copy serves the marker from the background: the keys go once the marker is there.
+    deadline=$(($(wl_now_ms) + WL_LIMIT * 1000))
     until [ "$(wl_clipboard 2>/dev/null)" = "$marker" ]; do
-        [ $tries -lt 100 ] || wl_fail "the clipboard does not take the marker"
+        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "the clipboard does not take the marker"
         sleep 0.02
-        tries=$((tries + 1))
     done
-    tries=0
     wl_keys "$@"
-    while text=$(wl_clipboard 2>/dev/null) && [ "$text" = "$marker" ] && [ $tries -lt 60 ]; do
+    deadline=$(($(wl_now_ms) + WL_LIMIT * 1000))
+    while text=$(wl_clipboard 2>/dev/null) && [ "$text" = "$marker" ]; do
+        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "\"$*\" copied nothing within $WL_LIMIT s"
         sleep 0.05
-        tries=$((tries + 1))
     done
-    [ "$text" != "$marker" ] || text=""
     printf '%s' "$text" | tr -d '\r'
+}
+
+# The output area's text, copied once it holds at least COUNT lines: a run lists its numbers one
+# at a time, and a copy made meanwhile holds those listed so far. A z typed at its end first makes
+# every copy copy something, an empty area too; the z is left out of the text read.
+wl_read_output() {
+    local count=$1 text deadline
+    deadline=$(($(wl_now_ms) + WL_LIMIT * 1000))
+    while :; do
+        wl_click_control RandomFld
+        text=$(wl_copied_by -M ctrl -k End -m ctrl z -M ctrl -k a -k c -m ctrl)
+        text=${text//z/}
+        [ "$(printf '%s' "$text" | grep -c .)" -lt "$count" ] &&
+            [ "$(wl_now_ms)" -lt "$deadline" ] || break
+    done
+    printf '%s\n' "$text"
 }
 
 # GNOME offers clients no clipboard of their own: the Shell's is used.
