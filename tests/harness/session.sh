@@ -70,9 +70,8 @@
 # xdotool itself
 #   session_xdo COMMAND...         an input command (keys, clicks, focus), in order with the rest
 #   session_query COMMAND...       a question (search, getwindowname, ...); prints the answer
-#   session_xdo_revive             starts the input xdotool again if an X error ended it, so
-#                                  that the commands it left run (a send and a question do so)
-#   session_xdo_restarts           how often that happened
+#   session_xdo_restarts           how often an X error ended the input xdotool (the command
+#                                  that caused it is dropped; the next xdotool takes the rest)
 #
 # The form's facts (FORM_TITLE, FORM_WIDTH, FORM_HEIGHT, ABOUT_TITLE, ABOUT_HANDOVER_MS,
 # MESSAGE_TITLE, FORM_CONTROL) come from form_geometry.sh, which the program's own windows
@@ -420,11 +419,10 @@ session_covering_windows() {
 }
 
 # Through the input pipe when it runs: the server then handles the focus change before any key
-# sent after it. The server reports a window gone meanwhile late; the question after the change
-# makes that error end this line, not the next command.
+# sent after it.
 session_focus() {
     if [ -n "$SESSION_XDO_PID" ]; then
-        session_xdo windowfocus "$1" getdisplaygeometry
+        session_xdo windowfocus "$1"
     else
         xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
     fi
@@ -617,43 +615,66 @@ session_field_empty() {
 # focus), the other the questions (windows, their names, geometry and the focus). They are kept
 # apart because an xdotool remembers the windows its last question found and sends later keys
 # and clicks to the first of them with XSendEvent, which toolkits take differently from real
-# input or not at all; the input one never asks, so its keys and clicks are real (XTEST) input,
-# going where the pointer and the focus are. Commands keep their order.
+# input or not at all; the input one never asks about windows, so its keys and clicks are real
+# (XTEST) input, going where the pointer and the focus are. Commands keep their order.
 #
-# An X error (a command for a window that has just closed) ends an xdotool. The input one reads
-# unbuffered, so the commands sent after the failing one stay in the pipe, which this shell holds
-# open at both ends (a write never fails, and the pipe keeps what it holds while no xdotool reads
-# it): the next xdotool reads them, in their order. An error that the server reports late (a focus
-# change) would end the xdotool in the command after it: the failing command's line ends with a
-# question to the server, so that it ends there. It is started by the
-# next command sent or the next question asked, from any shell (its pid is kept in a file, where
-# a subshell sees it too), so that a wait that sends nothing still gets the commands it waits on
-# carried out. Each start is a line of the restarts file (session_xdo_restarts).
+# An X error (a command for a window that has just closed) ends an xdotool, and xdotool reads its
+# input in blocks: one that ends takes every command it had read with it. So the input commands
+# go through a feeder (_session_xdo_feed), which hands them to the xdotool one at a time.
 session_xdo_start() {
     _session_xdo_start_input
     _session_xdo_start_questions
 }
 
+# The session's shell holds the pipe open at both ends: a write never waits for the feeder, and
+# a subshell writes to it as well.
 _session_xdo_start_input() {
     local dir=$SESSION_WORK/xdo
     mkdir -p "$dir"
-    rm -f "$dir/input" "$dir/restarts"
+    rm -f "$dir/input"
     mkfifo "$dir/input"
     : >"$dir/restarts"
     exec {SESSION_XDO_IN}<>"$dir/input"
-    _session_xdo_reader
+    _session_xdo_feed <"$dir/input" {SESSION_XDO_IN}>&- &
+    SESSION_XDO_PID=$!
 }
 
-# The input xdotool holds no end of the session's pipes (its own would never end).
-_session_xdo_reader() {
-    (
-        [ -z "${SESSION_XDO_IN:-}" ] || exec {SESSION_XDO_IN}>&-
-        [ -z "${SESSION_ASK_IN:-}" ] || exec {SESSION_ASK_IN}>&- {SESSION_ASK_OUT}<&-
-        exec stdbuf -i0 xdotool - <"$SESSION_WORK/xdo/input" >/dev/null \
-            2>>"${SESSION_XDO_LOG:-/dev/null}"
-    ) &
-    SESSION_XDO_PID=$!
-    echo "$SESSION_XDO_PID" >"$SESSION_WORK/xdo/input.pid"
+# Each command is followed by a question with a one-line answer (the screen's size, which leaves
+# the xdotool's remembered windows alone): the answer says that the command is done, and that
+# the server has reported any error it caused (a focus change's comes late). When no answer
+# comes, an X error has ended the xdotool within that command: the command is dropped, a new
+# xdotool takes the next, and the restarts file gets a line. A new xdotool first lets go of
+# every key and the button: one that ended between the press and the release of a key leaves it
+# down, and a modifier left down turns every later key into Ctrl+key; any other key left down
+# makes the server drop its next press (only the release arrives), so "12" would come out as "1".
+_session_xdo_feed() {
+    local line xdo_pid=""
+    trap '' PIPE
+    while IFS= read -r line; do
+        if [ -z "$xdo_pid" ]; then
+            coproc XDO { exec xdotool - 2>>"${SESSION_XDO_LOG:-/dev/null}"; }
+            # shellcheck disable=SC2153 # set by coproc
+            xdo_pid=$XDO_PID
+            # shellcheck disable=SC2086,SC2116 # the keys on one line, one word each
+            _session_xdo_done "keyup --delay 0 $(echo $SESSION_ALL_KEYS)" "mouseup 1" || true
+        fi
+        _session_xdo_done "$line" && continue
+        wait "$xdo_pid" 2>/dev/null
+        xdo_pid=""
+        echo "$EPOCHREALTIME $line" >>"$SESSION_WORK/xdo/restarts"
+    done
+}
+
+# Hands the feeder's xdotool COMMAND... and waits for the answer that follows them; false when
+# the xdotool has ended meanwhile.
+_session_xdo_done() {
+    local answer
+    # The shell closes a coprocess's ends once it has ended: then both fail.
+    printf '%s\n' "$@" getdisplaygeometry 2>/dev/null 1>&"${XDO[1]}" || return 1
+    while IFS= read -r answer 2>/dev/null <&"${XDO[0]}"; do
+        [[ $answer =~ ^[0-9]+\ [0-9]+$ ]] && return 0
+    done
+    return 1
 }
 
 _session_xdo_start_questions() {
@@ -661,7 +682,7 @@ _session_xdo_start_questions() {
     mkdir -p "$dir"
     rm -f "$dir/questions" "$dir/answers"
     mkfifo "$dir/questions" "$dir/answers"
-    stdbuf -i0 -oL xdotool - <"$dir/questions" >"$dir/answers" 2>/dev/null {SESSION_XDO_IN}>&- &
+    stdbuf -oL xdotool - <"$dir/questions" >"$dir/answers" 2>/dev/null {SESSION_XDO_IN}>&- &
     SESSION_ASK_PID=$!
     exec {SESSION_ASK_IN}>"$dir/questions"
     exec {SESSION_ASK_OUT}<"$dir/answers"
@@ -670,7 +691,6 @@ _session_xdo_start_questions() {
 session_xdo_stop() {
     if [ -n "$SESSION_XDO_PID" ]; then
         exec {SESSION_XDO_IN}>&-
-        _session_end_process "$(<"$SESSION_WORK/xdo/input.pid")"
         _session_end_process "$SESSION_XDO_PID"
         SESSION_XDO_PID=""
     fi
@@ -681,7 +701,7 @@ session_xdo_stop() {
     fi
 }
 
-# How often the input xdotool was started again after an X error ended it.
+# How often an X error ended the input xdotool (the failing command was dropped).
 session_xdo_restarts() {
     local lines
     mapfile -t lines <"$SESSION_WORK/xdo/restarts"
@@ -694,43 +714,10 @@ SESSION_ALL_KEYS="Control_L Control_R Shift_L Shift_R Alt_L Alt_R 0 1 2 3 4 5 6 
     semicolon apostrophe grave backslash comma period slash space Return Escape Tab BackSpace
     Delete Insert Home End Left Right Up Down F1"
 
-# Whether process PID runs: one that has ended but is not yet waited for still answers kill -0.
-_session_running() {
-    local pid=$1 state
-    [ -n "$pid" ] && read -r _ _ state _ 2>/dev/null <"/proc/$pid/stat" && [ "$state" != Z ]
-}
-
-# Starts the input xdotool again when an X error has ended it; the lock keeps two shells from
-# both doing so. An xdotool that ended between the press and the release of a key leaves that key
-# down: a modifier left down turns every later key into Ctrl+key; any other key left down makes
-# the server drop its next press (only the release arrives), so a typed "12" would come out as
-# "1". An xdotool of its own lets go of every key and the button before the commands left in the
-# pipe run.
-session_xdo_revive() {
-    local dir=$SESSION_WORK/xdo
-    [ -n "$SESSION_XDO_PID" ] || return 0
-    _session_running "$(<"$dir/input.pid")" && return 0
-    {
-        flock 9
-        if ! _session_running "$(<"$dir/input.pid")"; then
-            # shellcheck disable=SC2086 # one word per key
-            xdotool keyup $SESSION_ALL_KEYS mouseup 1 >/dev/null 2>&1 || true
-            _session_xdo_reader
-            echo "$EPOCHREALTIME" >>"$dir/restarts"
-            [ -z "${SESSION_XDO_TRACE:-}" ] || echo "$EPOCHREALTIME (xdotool started again)" >>"$SESSION_XDO_TRACE"
-        fi
-    } 9>"$dir/lock"
-}
-
-_session_xdo_send() {
-    [ -z "${SESSION_XDO_TRACE:-}" ] || echo "$EPOCHREALTIME $*" >>"$SESSION_XDO_TRACE"
-    session_xdo_revive
-    printf '%s\n' "$@" >&"$SESSION_XDO_IN"
-}
-
 session_xdo() {
+    [ -z "${SESSION_XDO_TRACE:-}" ] || echo "$EPOCHREALTIME $*" >>"$SESSION_XDO_TRACE"
     if [ -n "$SESSION_XDO_PID" ]; then
-        _session_xdo_send "$*"
+        printf '%s\n' "$*" >&"$SESSION_XDO_IN"
     else
         xdotool "$@"
     fi
@@ -740,8 +727,6 @@ session_xdo() {
 # of its answer, which may be nothing.
 session_query() {
     local line answer=""
-    # A wait asks: commands the input xdotool left when it ended run meanwhile.
-    session_xdo_revive
     if [ -z "$SESSION_ASK_PID" ]; then
         _session_ask_alone "$@"
         return 0

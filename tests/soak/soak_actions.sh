@@ -334,10 +334,9 @@ click_shown() {
             break
         [ "$(session_now_ms)" -lt "$deadline" ] || {
             DISMISS_ERROR="the pointer did not come to \"$(xdotool getwindowname "$id" 2>/dev/null)\""
-            DISMISS_ERROR+=" (the input xdotool was started again $(session_xdo_restarts) times)"
+            DISMISS_ERROR+=" (X errors ended the input xdotool $(session_xdo_restarts) times)"
             return 1
         }
-        session_xdo_revive
         sleep 0.02
     done
     if [ "$WINDOW" != "$id" ]; then
