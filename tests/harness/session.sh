@@ -178,7 +178,7 @@ session_init() {
     SESSION_MARKER_PID=""
     SESSION_XDO_PID=""
     SESSION_ASK_PID=""
-        SESSION_ON_EXIT=()
+    SESSION_ON_EXIT=()
     SESSION_SHELL=$BASHPID
     unset DISPLAY
     trap session_cleanup EXIT

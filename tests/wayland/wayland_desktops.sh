@@ -38,10 +38,10 @@ CONF
     "${WL_AS[@]}" dbus-daemon --config-file="$WL_DIR/$name-bus.conf" --nofork --nopidfile \
         >>"$WL_DIR/bus.log" 2>&1 &
     WL_BUS_PIDS+=($!)
-    deadline=$(($(wl_now_ms) + 10000))
+    deadline=$(($(wl_now_ms) + WL_LIMIT * 1000))
     until [ -S "$WL_DIR/runtime/$name-bus" ]; do
         kill -0 "${WL_BUS_PIDS[-1]}" 2>/dev/null || wl_fail "the $name bus ended at start-up"
-        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "no $name bus within 10 s"
+        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "no $name bus within $WL_LIMIT s"
         sleep 0.05
     done
 }

@@ -74,7 +74,7 @@ readonly -A kDesktopFile=([gnome]="$kAppId.desktop" [kwin]="$kAppId")
 # while only is asked about in the look that found it first.
 expect_app_id() {
     local title=$1 views=${2:-} view deadline want=${kDesktopFile[$WL_DESKTOP]:-}
-    deadline=$(($(wl_now_ms) + 3000))
+    deadline=$(($(wl_now_ms) + WL_LIMIT * 1000))
     view=$(jq -c --arg title "$title" 'select(.name == $title)' <<<"${views:-$(wl_views)}" |
         sed -n 1p)
     until jq -e --arg id "$kAppId" --arg file "$want" \
@@ -111,8 +111,8 @@ expect_over_main_window() {
 }
 
 expect_quit_with_zero() {
-    wl_quit 10
-    [ -n "$WL_EXIT_CODE" ] || wl_fail "the program is still running 10 s after Ctrl+Q"
+    wl_quit
+    [ -n "$WL_EXIT_CODE" ] || wl_fail "the program is still running $WL_LIMIT s after Ctrl+Q"
     [ "$WL_EXIT_CODE" -eq 0 ] || wl_fail "Ctrl+Q ended the program with exit code $WL_EXIT_CODE"
     wl_pass "Ctrl+Q ended the program with exit code 0"
 }
@@ -125,10 +125,10 @@ started_at=$(wl_now_ms)
 wl_start_program "$work/app"
 # Both questions are asked of one look at the windows: asked of two, the hand-over could fall
 # between them on a loaded machine.
-deadline=$(($(wl_now_ms) + 20000))
+deadline=$(($(wl_now_ms) + WL_LIMIT * 1000))
 until views=$(wl_views) && grep -qF "\"name\":\"$ABOUT_TITLE\"" <<<"$views"; do
     kill -0 "$WL_PROGRAM_PID" 2>/dev/null || wl_fail "the program ended before its about window showed"
-    [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "no window \"$ABOUT_TITLE\" within 20 s"
+    [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "no window \"$ABOUT_TITLE\" within $WL_LIMIT s"
     sleep 0.05
 done
 about_at=$(wl_now_ms)
@@ -136,10 +136,10 @@ about_at=$(wl_now_ms)
 expect_app_id "$ABOUT_TITLE" "$views"
 wl_pass "the about window shows first, app id $kAppId"
 
-wl_wait_view "$FORM_TITLE" 20 >/dev/null
+wl_wait_view "$FORM_TITLE" >/dev/null
 main_at=$(wl_now_ms)
 expect_handover $((main_at - started_at))
-wl_wait_gone "$ABOUT_TITLE" 3
+wl_wait_gone "$ABOUT_TITLE"
 expect_app_id "$FORM_TITLE"
 expect_focus_on "$FORM_TITLE"
 wl_view "$FORM_TITLE" | jq -c '{name, app_id, shell, desktop_file, focused}' |
@@ -153,9 +153,9 @@ wl_form_origin "$FORM_TITLE"
 # through the low field to the count field, which the form fills with "1".
 mark=$(wl_record_mark)
 wl_keys a
-peak=$(wl_record_heard "$mark" "$kHeard" 5)
+peak=$(wl_record_heard "$mark" "$kHeard")
 [ "$peak" -ge "$kHeard" ] || wl_fail "a refused key was not heard (peak $peak of 32767)"
-wl_record_quiet 5
+wl_record_quiet
 heard=$(wl_record_loudest "$mark")
 mark=$(wl_record_mark)
 wl_keys 3
@@ -176,14 +176,14 @@ wl_keys -k Tab -k Tab 4
 expect_focused_text "the high field" 4
 mark=$(wl_record_mark)
 click_calculate
-wl_wait_view "$MESSAGE_TITLE" 10 >/dev/null
+wl_wait_view "$MESSAGE_TITLE" >/dev/null
 expect_focus_on "$MESSAGE_TITLE"
 expect_app_id "$MESSAGE_TITLE"
 expect_over_main_window
-peak=$(wl_record_heard "$mark" "$kHeard" 5)
+peak=$(wl_record_heard "$mark" "$kHeard")
 [ "$peak" -ge "$kHeard" ] || wl_fail "the advisory was not heard (peak $peak)"
 wl_keys -k Return
-wl_wait_gone "$MESSAGE_TITLE" 5
+wl_wait_gone "$MESSAGE_TITLE"
 expect_focus_on "$FORM_TITLE"
 expect_focused_text "after the advisory, the focused field (low)" 3
 wl_pass "the advisory rang, took the focus over the main window and gave it back to the low" \
@@ -210,10 +210,10 @@ open_edit_menu() {
 }
 open_edit_menu
 wl_keys -k End -k Return
-wl_wait_view "$ABOUT_TITLE" 5 >/dev/null
+wl_wait_view "$ABOUT_TITLE" >/dev/null
 expect_app_id "$ABOUT_TITLE"
 wl_keys -k Escape
-wl_wait_gone "$ABOUT_TITLE" 5
+wl_wait_gone "$ABOUT_TITLE"
 expect_focus_on "$FORM_TITLE"
 wl_pass "About from the Edit menu shows the about window; a key closes it and the focus returns"
 
@@ -224,8 +224,8 @@ expect_quit_with_zero
 wl_scale 2
 trace="$WL_DIR/home/open.log"
 wl_start_program "$work/app" strace -f -qq -o "$trace" -e trace=openat
-wl_wait_view "$FORM_TITLE" 20 >/dev/null
-wl_quit 10
+wl_wait_view "$FORM_TITLE" >/dev/null
+wl_quit
 [ "$WL_EXIT_CODE" = 0 ] || wl_fail "the scaled run did not end with exit code 0 on Ctrl+Q"
 for picture in Rtitle@2x.png icon2@2x.png Question@2x.jpg; do
     grep -q "openat(.*/pictures/$picture\", O_RDONLY.*) = [0-9]" "$trace" ||
@@ -247,7 +247,7 @@ wl_x11_watch_bells
 wl_start_program "$work/app" --x11
 # Asked of the main window, which stays: the about window's four seconds may have run out between
 # two questions on a loaded machine. Every window gets its class and icon from the same code.
-wl_wait_view "$FORM_TITLE" 20 >/dev/null
+wl_wait_view "$FORM_TITLE" >/dev/null
 window=$(wl_x11_window "$FORM_TITLE")
 [ -n "$window" ] || wl_fail "the main window is not an X11 window under --x11"
 wl_view "$FORM_TITLE" | jq -c '{name, shell, window_properties}' | sed 's/^/     sway: /'
@@ -263,7 +263,7 @@ wl_pass "X11: WM_CLASS \"vardelume\", \"Vardelume\" and the shipped icon picture
 expect_focus_on "$FORM_TITLE"
 mark=$(wl_record_mark)
 wl_keys a
-deadline=$(($(wl_now_ms) + 3000))
+deadline=$(($(wl_now_ms) + WL_LIMIT * 1000))
 until [ "$(wl_x11_bells)" -ge 1 ]; do
     [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "a refused key rang no X11 bell"
     sleep 0.05
@@ -271,7 +271,7 @@ done
 peak=$(wl_record_peak "$mark" 0.5)
 [ "$peak" -eq 0 ] || wl_fail "on X11 a refused key played a sound of its own as well (peak $peak)"
 wl_pass "X11: a refused key rang the X server's bell (xkbevd saw it) and played nothing else"
-wl_quit 10
+wl_quit
 [ "$WL_EXIT_CODE" = 0 ] || wl_fail "Ctrl+Q did not end the X11 run with exit code 0"
 
 echo "done in $(($(wl_now_ms) - WL_BEGAN)) ms"

@@ -25,21 +25,21 @@ wl_start_compositor
 
 started_at=$(wl_now_ms)
 wl_start_program /usr/bin
-wl_wait_view "$ABOUT_TITLE" 20 >/dev/null
-wl_wait_view "$FORM_TITLE" 20 >/dev/null
+wl_wait_view "$ABOUT_TITLE" >/dev/null
+wl_wait_view "$FORM_TITLE" >/dev/null
 handover=$(($(wl_now_ms) - started_at))
 expect_handover "$handover"
 id=$(wl_view "$FORM_TITLE" | jq -r '.app_id')
 [ "$id" = "$kAppId" ] || wl_fail "the installed program's app id is \"$id\", not $kAppId"
 expect_focus_on "$FORM_TITLE"
 wl_pass "Wayland: the installed program's about window hands over ($handover ms after the start), app id $kAppId, focused"
-wl_quit 10
+wl_quit
 [ "$WL_EXIT_CODE" = 0 ] || wl_fail "Ctrl+Q did not end the installed program with exit code 0"
 wl_pass "Wayland: Ctrl+Q ended the installed program with exit code 0"
 
 wl_x11_display
 wl_start_program /usr/bin --x11
-wl_wait_view "$ABOUT_TITLE" 20 >/dev/null
+wl_wait_view "$ABOUT_TITLE" >/dev/null
 window=$(wl_x11_window "$ABOUT_TITLE")
 [ -n "$window" ] || wl_fail "the about window is not an X11 window under --x11"
 # xprop cuts a long property short unless told how much to read: the theme's seven sizes
@@ -52,5 +52,5 @@ for size in 16 24 32 48 64 128 256; do
 done
 wl_pass "X11: the window icon is the installed theme icon: $sizes"
 wl_keys -k Escape
-wl_wait_end 10
+wl_wait_end
 [ "$WL_EXIT_CODE" = 0 ] || wl_fail "closing the only window did not end the X11 run with code 0"

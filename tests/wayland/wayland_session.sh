@@ -13,8 +13,8 @@
 #   wl_record_start             records the sink's monitor until the session ends
 #   wl_record_mark              prints a mark of the recording's present end
 #   wl_record_peak MARK SECS    waits SECS, then prints the loudest sample recorded since MARK
-#   wl_record_quiet SECS        waits up to SECS until the last 0.2 s recorded are silent
-#   wl_record_heard MARK LEVEL SECS
+#   wl_record_quiet [SECS]      waits up to SECS until the last 0.2 s recorded are silent
+#   wl_record_heard MARK LEVEL [SECS]
 #                               waits up to SECS for a sample of LEVEL or louder since MARK;
 #                               prints the loudest sample since MARK
 #   wl_run CMD...               runs a command as the session's user, in the session
@@ -23,8 +23,8 @@
 #                               Xwayland); sets WL_PROGRAM_PID
 #   wl_views                    sway's windows, one JSON object a line
 #   wl_view TITLE               the window titled exactly TITLE (JSON), empty when none
-#   wl_wait_view TITLE SECS     waits for it; prints it or fails
-#   wl_wait_gone TITLE SECS     waits until no window has that title
+#   wl_wait_view TITLE [SECS]   waits for it; prints it or fails
+#   wl_wait_gone TITLE [SECS]   waits until no window has that title
 #   wl_focused_title            the title of the window that has the keyboard focus
 #   expect_focus_on TITLE       waits until the window titled TITLE has the keyboard focus
 #   wl_form_origin TITLE        sets WL_FORM_X/Y: where layout point 0,0 of the form lies on the
@@ -35,9 +35,9 @@
 #   wl_copied_by WTYPE_ARGS...  presses the keys and prints what they put on the clipboard
 #   wl_field_text               the focused entry field's whole text
 #   wl_read_output COUNT        the output area's text once it holds at least COUNT lines
-#   wl_quit SECS                Ctrl+Q, then waits for the program; sets WL_EXIT_CODE ("" when
+#   wl_quit [SECS]              Ctrl+Q, then waits for the program; sets WL_EXIT_CODE ("" when
 #                               it is still running)
-#   wl_wait_end SECS            waits for the program to end; sets WL_EXIT_CODE likewise
+#   wl_wait_end [SECS]          waits for the program to end; sets WL_EXIT_CODE likewise
 #   wl_x11_display              joins sway's Xwayland: X11 tools and --x11 programs use it
 #   wl_x11_window TITLE         the X11 window id of the Xwayland window titled TITLE
 #   wl_x11_watch_bells          starts xkbevd, which writes every X11 bell to WL_DIR/bells.log
@@ -46,7 +46,8 @@
 # and the checks on the form that every scripted session makes (../harness/checks.sh):
 #   expect_focused_text, expect_gaussian_lines, expect_handover, ...
 
-# The longest any wait for something that must come goes on: far beyond a loaded machine's need.
+# The longest any wait for something that must come goes on, SECS where a wait takes them: far
+# beyond a loaded machine's need.
 WL_LIMIT=${WL_LIMIT:-60}
 
 CHECK_FAIL=wl_fail
@@ -148,12 +149,12 @@ CONF
         XDG_RUNTIME_DIR="$WL_DIR/runtime" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
         WLR_RENDERER=pixman sway -c "$WL_DIR/sway.conf" >"$WL_DIR/sway.log" 2>&1) &
     WL_SWAY_PID=$!
-    deadline=$(($(wl_now_ms) + 10000))
+    deadline=$(($(wl_now_ms) + WL_LIMIT * 1000))
     until [ -S "$WL_DIR/runtime/wayland-1" ] &&
         WL_SWAYSOCK=$(ls "$WL_DIR"/runtime/sway-ipc.*.sock 2>/dev/null) && wl_prefix &&
         wl_run swaymsg -t get_version >/dev/null 2>&1; do
         kill -0 "$WL_SWAY_PID" 2>/dev/null || wl_fail "sway ended at start-up"
-        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "sway did not answer within 10 s"
+        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "sway did not answer within $WL_LIMIT s"
         sleep 0.05
     done
     wl_output_size
@@ -245,10 +246,10 @@ wl_start_sound() {
         -L module-native-protocol-unix -L "module-null-sink sink_name=vardelume_bell" \
         --log-target=stderr >"$WL_DIR/pulse.log" 2>&1) &
     WL_PULSE_PID=$!
-    deadline=$(($(wl_now_ms) + 10000))
+    deadline=$(($(wl_now_ms) + WL_LIMIT * 1000))
     until wl_run pactl info >/dev/null 2>&1; do
         kill -0 "$WL_PULSE_PID" 2>/dev/null || wl_fail "PulseAudio ended at start-up"
-        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "PulseAudio did not answer within 10 s"
+        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "PulseAudio did not answer within $WL_LIMIT s"
         sleep 0.05
     done
 }
@@ -263,10 +264,10 @@ wl_record_start() {
     WL_RECORD_PID=$!
     # The monitor hands out silence while nothing plays: recording has begun once the first of
     # it has arrived.
-    deadline=$(($(wl_now_ms) + 10000))
+    deadline=$(($(wl_now_ms) + WL_LIMIT * 1000))
     until [ -s "$WL_DIR/record.raw" ]; do
         kill -0 "$WL_RECORD_PID" 2>/dev/null || wl_fail "parec ended without recording"
-        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "parec recorded nothing within 10 s"
+        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "parec recorded nothing within $WL_LIMIT s"
         sleep 0.02
     done
 }
@@ -283,7 +284,7 @@ wl_record_peak() {
 
 # A sound comes a moment after what causes it, later on a loaded machine: it is waited for.
 wl_record_heard() {
-    local mark=$1 level=$2 limit=$3 deadline peak
+    local mark=$1 level=$2 limit=${3:-$WL_LIMIT} deadline peak
     deadline=$(($(wl_now_ms) + limit * 1000))
     while peak=$(wl_record_loudest "$mark") && [ "$peak" -lt "$level" ] &&
         [ "$(wl_now_ms)" -lt "$deadline" ]; do
@@ -294,7 +295,7 @@ wl_record_heard() {
 
 # A sound over, the monitor records zeros again (8000 samples of 2 bytes a second).
 wl_record_quiet() {
-    local limit=$1 deadline size
+    local limit=${1:-$WL_LIMIT} deadline size
     deadline=$(($(wl_now_ms) + limit * 1000))
     while :; do
         size=$(stat -c %s "$WL_DIR/record.raw")
@@ -344,7 +345,7 @@ wl_view() {
 }
 
 wl_wait_view() {
-    local title=$1 limit=$2 deadline view
+    local title=$1 limit=${2:-$WL_LIMIT} deadline view
     deadline=$(($(wl_now_ms) + limit * 1000))
     while :; do
         view=$(wl_view "$title")
@@ -360,7 +361,7 @@ wl_wait_view() {
 }
 
 wl_wait_gone() {
-    local title=$1 limit=$2 deadline
+    local title=$1 limit=${2:-$WL_LIMIT} deadline
     deadline=$(($(wl_now_ms) + limit * 1000))
     while [ -n "$(wl_view "$title")" ]; do
         [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "the window \"$title\" stays after $limit s"
@@ -463,11 +464,11 @@ wl_field_text() {
 
 wl_quit() {
     wl_keys -M ctrl -k q -m ctrl
-    wl_wait_end "$1"
+    wl_wait_end "$@"
 }
 
 wl_wait_end() {
-    local limit=$1 deadline
+    local limit=${1:-$WL_LIMIT} deadline
     WL_EXIT_CODE=""
     deadline=$(($(wl_now_ms) + limit * 1000))
     while kill -0 "$WL_PROGRAM_PID" 2>/dev/null && [ "$(wl_now_ms)" -lt "$deadline" ]; do
@@ -486,9 +487,9 @@ wl_x11_display() {
     rm -f "$WL_DIR/home/display"
     wl_run swaymsg exec 'echo "$DISPLAY" >"$HOME/display"' >/dev/null ||
         wl_fail "sway did not run a command"
-    deadline=$(($(wl_now_ms) + 5000))
+    deadline=$(($(wl_now_ms) + WL_LIMIT * 1000))
     until [ -s "$WL_DIR/home/display" ]; do
-        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "sway told no X11 display within 5 s"
+        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "sway told no X11 display within $WL_LIMIT s"
         sleep 0.05
     done
     WL_DISPLAY=$(cat "$WL_DIR/home/display")
@@ -507,10 +508,10 @@ wl_x11_watch_bells() {
     chmod 644 "$WL_DIR/xkbevd.cf"
     "${WL_PREFIX[@]}" stdbuf -oL xkbevd -cfg "$WL_DIR/xkbevd.cf" >"$WL_DIR/bells.log" 2>&1 &
     WL_XKBEVD_PID=$!
-    deadline=$(($(wl_now_ms) + 5000))
+    deadline=$(($(wl_now_ms) + WL_LIMIT * 1000))
     until grep -q 'name= "ImAlive"' "$WL_DIR/bells.log"; do
         kill -0 "$WL_XKBEVD_PID" 2>/dev/null || wl_fail "xkbevd ended: $(cat "$WL_DIR/bells.log")"
-        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "xkbevd did not listen within 5 s"
+        [ "$(wl_now_ms)" -lt "$deadline" ] || wl_fail "xkbevd did not listen within $WL_LIMIT s"
         sleep 0.05
     done
 }
