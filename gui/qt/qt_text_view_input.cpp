@@ -23,22 +23,6 @@ std::u16string_view Utf16Of(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
-// The program's text breaks lines with "\r\n" only; so does what the user pastes into it.
-std::u16string WithLineBreaks(std::u16string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            out += u"\r\n";
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 } // namespace
 
 void QtTextView::restartBlink() {
@@ -197,56 +181,48 @@ bool QtTextView::editKey(QKeyEvent& event) {
 }
 
 bool QtTextView::moveKey(QKeyEvent& event) {
-    const bool shift = (event.modifiers() & Qt::ShiftModifier) != 0;
-    const bool ctrl = (event.modifiers() & Qt::ControlModifier) != 0;
-    const std::size_t caret = model_.caret();
-    const std::size_t line = model_.lineOf(caret);
+    CaretKey key{};
     switch (event.key()) {
     case Qt::Key_Left:
-        if (ctrl)
-            moveCaret(model_.previousWord(caret), shift);
-        else if (model_.hasSelection() && !shift)
-            moveCaret(model_.selStart(), false);
-        else
-            moveCaret(model_.previousStop(caret), shift);
-        return true;
+        key = CaretKey::Left;
+        break;
     case Qt::Key_Right:
-        if (ctrl)
-            moveCaret(model_.nextWord(caret), shift);
-        else if (model_.hasSelection() && !shift)
-            moveCaret(model_.selEnd(), false);
-        else
-            moveCaret(model_.nextStop(caret), shift);
-        return true;
+        key = CaretKey::Right;
+        break;
     case Qt::Key_Up:
+        key = CaretKey::Up;
+        break;
     case Qt::Key_Down:
+        key = CaretKey::Down;
+        break;
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown: {
-        // Up and down keep to the x where they started, as far as the lines reach.
-        if (goalX_ < 0)
-            goalX_ = xOf(caret) + xOffset_;
-        const bool byLine = event.key() == Qt::Key_Up || event.key() == Qt::Key_Down;
-        const std::size_t step = byLine ? 1 : model_.pageLines();
-        const bool up = event.key() == Qt::Key_Up || event.key() == Qt::Key_PageUp;
-        const std::size_t last = model_.lineCount() - 1;
-        const std::size_t target =
-            up ? (line > step ? line - step : 0) : std::min(last, line + step);
-        if (event.key() == Qt::Key_PageUp)
-            model_.scrollTo(model_.topLine() > step ? model_.topLine() - step : 0);
-        else if (event.key() == Qt::Key_PageDown)
-            model_.scrollTo(model_.topLine() + step);
-        moveCaret(positionInLine(target, goalX_ - xOffset_), shift, true);
-        return true;
-    }
+        key = CaretKey::PageUp;
+        break;
+    case Qt::Key_PageDown:
+        key = CaretKey::PageDown;
+        break;
     case Qt::Key_Home:
-        moveCaret(ctrl ? 0 : model_.lineStart(line), shift);
-        return true;
+        key = CaretKey::Home;
+        break;
     case Qt::Key_End:
-        moveCaret(ctrl ? model_.size() : model_.lineEnd(line), shift);
-        return true;
+        key = CaretKey::End;
+        break;
     default:
         return false;
     }
+    const CaretMove move = model_.moveFor(key, (event.modifiers() & Qt::ControlModifier) != 0,
+                                          (event.modifiers() & Qt::ShiftModifier) != 0);
+    if (move.top)
+        model_.scrollTo(*move.top);
+    if (!move.line) {
+        moveCaret(move.to, move.extend);
+        return true;
+    }
+    // Up and down keep to the x where they started, as far as the lines reach.
+    if (goalX_ < 0)
+        goalX_ = xOf(model_.caret()) + xOffset_;
+    moveCaret(positionInLine(*move.line, goalX_ - xOffset_), move.extend, true);
+    return true;
 }
 
 void QtTextView::keyPressEvent(QKeyEvent* event) {

@@ -5,26 +5,6 @@
 
 namespace gui::win32 {
 
-namespace {
-// The program's text breaks lines with "\r\n" only; so does what the user pastes into it.
-std::wstring WithLineBreaks(std::wstring_view text) {
-    std::wstring out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const wchar_t c = text[i];
-        if (c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') {
-            out += L"\r\n";
-            ++i;
-        } else if (c == L'\r' || c == L'\n') {
-            out += L"\r\n";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-} // namespace
-
 void TextView::copy() const {
     if (model_.hasSelection())
         WriteClipboardText(hwnd_, AsWide(model_.selectedText()));
@@ -38,9 +18,9 @@ void TextView::cut() {
 void TextView::paste() {
     if (readOnly())
         return;
-    const std::wstring text = WithLineBreaks(ReadClipboardText(hwnd_));
+    const std::u16string text = WithLineBreaks(AsUtf16(ReadClipboardText(hwnd_)));
     if (!text.empty())
-        replaceByUser(text, TextModel::Undo::Separate);
+        replaceByUser(AsWide(text), TextModel::Undo::Separate);
 }
 
 void TextView::clear() {

@@ -6,11 +6,36 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace gui::win32 {
 
 namespace {
 constexpr UINT kDragTickMs = 50;
+
+// The caret keys' Windows names.
+std::optional<CaretKey> CaretKeyOf(WPARAM vk) {
+    switch (vk) {
+    case VK_LEFT:
+        return CaretKey::Left;
+    case VK_RIGHT:
+        return CaretKey::Right;
+    case VK_UP:
+        return CaretKey::Up;
+    case VK_DOWN:
+        return CaretKey::Down;
+    case VK_PRIOR:
+        return CaretKey::PageUp;
+    case VK_NEXT:
+        return CaretKey::PageDown;
+    case VK_HOME:
+        return CaretKey::Home;
+    case VK_END:
+        return CaretKey::End;
+    default:
+        return std::nullopt;
+    }
+}
 } // namespace
 
 // Without Shift the selection collapses to the new caret.
@@ -28,50 +53,21 @@ void TextView::moveCaret(size_t to, bool extend, bool keepGoalX) {
 LRESULT TextView::onKeyDown(WPARAM vk) {
     const bool shift = KeyIsDown(VK_SHIFT);
     const bool ctrl = KeyIsDown(VK_CONTROL);
-    const size_t caret = model_.caret();
-    const size_t line = model_.lineOf(caret);
-    switch (vk) {
-    case VK_LEFT:
-        if (ctrl)
-            moveCaret(model_.previousWord(caret), shift);
-        else if (model_.hasSelection() && !shift)
-            moveCaret(model_.selStart(), false);
-        else
-            moveCaret(model_.previousStop(caret), shift);
-        return 0;
-    case VK_RIGHT:
-        if (ctrl)
-            moveCaret(model_.nextWord(caret), shift);
-        else if (model_.hasSelection() && !shift)
-            moveCaret(model_.selEnd(), false);
-        else
-            moveCaret(model_.nextStop(caret), shift);
-        return 0;
-    case VK_UP:
-    case VK_DOWN:
-    case VK_PRIOR:
-    case VK_NEXT: {
+    if (const auto key = CaretKeyOf(vk)) {
+        const CaretMove move = model_.moveFor(*key, ctrl, shift);
+        if (move.top)
+            scrollTo(*move.top);
+        if (!move.line) {
+            moveCaret(move.to, move.extend);
+            return 0;
+        }
         // Up and down keep to the x where they started, as far as the lines reach.
         if (goalX_ < 0)
-            goalX_ = xOf(caret) + xOffset_;
-        const auto step =
-            vk == VK_UP || vk == VK_DOWN ? size_t{1} : static_cast<size_t>(visibleLines());
-        const bool up = vk == VK_UP || vk == VK_PRIOR;
-        const size_t last = model_.lineCount() - 1;
-        const size_t target = up ? (line > step ? line - step : 0) : std::min(last, line + step);
-        if (vk == VK_PRIOR)
-            scrollTo(model_.topLine() > step ? model_.topLine() - step : 0);
-        else if (vk == VK_NEXT)
-            scrollTo(model_.topLine() + step);
-        moveCaret(posInLineAt(target, goalX_ - xOffset_), shift, true);
+            goalX_ = xOf(model_.caret()) + xOffset_;
+        moveCaret(posInLineAt(*move.line, goalX_ - xOffset_), move.extend, true);
         return 0;
     }
-    case VK_HOME:
-        moveCaret(ctrl ? 0 : model_.lineStart(line), shift);
-        return 0;
-    case VK_END:
-        moveCaret(ctrl ? model_.size() : model_.lineEnd(line), shift);
-        return 0;
+    switch (vk) {
     case VK_DELETE:
         if (shift && !ctrl) {
             cut();

@@ -512,5 +512,83 @@ TEST(TextModel, AppendsFromUtf8) {
     }
 }
 
+// The caret keys, the same on both toolkits. The text: "ab cd" / "ef" / "" / "gh ij k" / "l" /
+// "m", four rows on screen from the second line down.
+TEST(TextModel, CaretKeys) {
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    struct Row {
+        const char* name;
+        std::size_t anchor, caret;
+        CaretKey key;
+        bool ctrl, shift;
+        std::size_t to;   // the caret, for a move within the text (kNone: a line)
+        std::size_t line; // the line, for a move up or down (kNone: a position)
+        std::size_t top;  // the first line on screen after it (kNone: no scroll)
+    };
+    const Row rows[] = {
+        {"left a character", 1, 1, CaretKey::Left, false, false, 0, kNone, kNone},
+        {"left over a line break, as one", 7, 7, CaretKey::Left, false, false, 5, kNone, kNone},
+        {"left from the start stays", 0, 0, CaretKey::Left, false, false, 0, kNone, kNone},
+        {"left to a selection's start", 1, 4, CaretKey::Left, false, false, 1, kNone, kNone},
+        {"shift+left grows the selection", 1, 4, CaretKey::Left, false, true, 3, kNone, kNone},
+        {"ctrl+left a word back", 4, 4, CaretKey::Left, true, false, 3, kNone, kNone},
+        {"right to a selection's end", 4, 1, CaretKey::Right, false, false, 4, kNone, kNone},
+        {"right over a line break", 5, 5, CaretKey::Right, false, false, 7, kNone, kNone},
+        {"ctrl+right a word on", 0, 0, CaretKey::Right, true, false, 3, kNone, kNone},
+        {"up a line", 8, 8, CaretKey::Up, false, false, kNone, 0, kNone},
+        {"up from the first line stays on it", 2, 2, CaretKey::Up, false, false, kNone, 0, kNone},
+        {"down a line", 2, 2, CaretKey::Down, false, false, kNone, 1, kNone},
+        {"down from the last line stays on it", 25, 25, CaretKey::Down, false, false, kNone, 5,
+         kNone},
+        {"page down: a page of lines, a page of scroll", 8, 8, CaretKey::PageDown, false, false,
+         kNone, 5, 2},
+        {"page up: to the first line, scrolled to the top", 13, 13, CaretKey::PageUp, false, false,
+         kNone, 0, 0},
+        {"home: the line's start", 15, 15, CaretKey::Home, false, false, 13, kNone, kNone},
+        {"end: the line's end, before its break", 13, 13, CaretKey::End, false, false, 20, kNone,
+         kNone},
+        {"ctrl+home: the text's start", 15, 15, CaretKey::Home, true, false, 0, kNone, kNone},
+        {"ctrl+end: the text's end", 3, 3, CaretKey::End, true, true, 26, kNone, kNone},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TextModel m;
+        m.setText(u"ab cd\r\nef\r\n\r\ngh ij k\r\nl\r\nm");
+        ASSERT_EQ(m.size(), 26u);
+        m.setPageLines(4);
+        m.scrollTo(1);
+        m.select(row.anchor, row.caret);
+        const CaretMove move = m.moveFor(row.key, row.ctrl, row.shift);
+        EXPECT_EQ(move.extend, row.shift);
+        if (row.line == kNone) {
+            EXPECT_FALSE(move.line.has_value());
+            EXPECT_EQ(move.to, row.to);
+        } else {
+            EXPECT_EQ(move.line, std::optional<std::size_t>(row.line));
+        }
+        if (row.top == kNone)
+            EXPECT_FALSE(move.top.has_value());
+        else
+            EXPECT_EQ(move.top, std::optional<std::size_t>(row.top));
+    }
+}
+
+TEST(TextModel, PastedTextBreaksLinesAsTheProgramsText) {
+    struct Row {
+        std::u16string_view pasted, kept;
+    };
+    const Row rows[] = {
+        {u"", u""},
+        {u"1\r\n2", u"1\r\n2"},
+        {u"1\n2\n", u"1\r\n2\r\n"},
+        {u"1\r2", u"1\r\n2"},
+        {u"\n\r", u"\r\n\r\n"},   // a "\n" before a "\r" is two breaks
+        {u"\r\r\n", u"\r\n\r\n"}, // a lone "\r", then a pair
+        {u"\u00e9\r\n\U0001F600", u"\u00e9\r\n\U0001F600"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(WithLineBreaks(row.pasted), row.kept);
+}
+
 } // namespace
 } // namespace gui

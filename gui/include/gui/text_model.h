@@ -12,12 +12,30 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace gui {
+
+// The keys that move the caret; Ctrl and Shift come with them.
+enum class CaretKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
+
+// Where a caret key takes the caret. Up, down and the page keys name a line: the view places the
+// caret in it nearest the x where the moves up and down began, which only the view can measure.
+// The page keys also scroll by a page (top).
+struct CaretMove {
+    std::size_t to = 0;              // the new caret, when line is empty
+    std::optional<std::size_t> line; // the line the caret goes to
+    std::optional<std::size_t> top;  // the first line on screen after the key
+    bool extend = false;             // the anchor stays where it is (Shift)
+};
+
+// What the user pastes, with the line breaks of the program's text: each "\r\n", lone "\r" and
+// lone "\n" becomes "\r\n".
+std::u16string WithLineBreaks(std::u16string_view pasted);
 
 class TextModel {
   public:
@@ -70,6 +88,10 @@ class TextModel {
     std::size_t nextWord(std::size_t pos) const;
     // The word (or run of spaces or of other characters) around pos, as [first, second).
     std::pair<std::size_t, std::size_t> wordAt(std::size_t pos) const;
+    // The caret keys' rule for both toolkits (text_model_keys.cpp): Left and Right by a stop,
+    // with Ctrl by a word, and without Shift to the selection's own end when there is one;
+    // Home and End to the line's ends, with Ctrl to the text's.
+    CaretMove moveFor(CaretKey key, bool ctrl, bool shift) const;
 
     // What is on screen (text_model_view.cpp). Lines are never wrapped: each line of the text is
     // one row of the view, whatever its width.
