@@ -3,7 +3,9 @@
 
 #include "gui/testing/driver.h"
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace backend_test {
@@ -97,6 +99,30 @@ TEST_F(BackendTest, LoneLineFeedsBecomeLineBreaks) {
     window().area().AppendText("\r");
     window().area().AppendText("\nc\n");
     EXPECT_EQ(window().area().Text(), "a\r\nb\r\nc\r\n");
+}
+
+// The caret keys in the output area, one after another as a user presses them: up and down keep
+// to the x where they began (the last line has the first one's text, so the same x lies at the
+// same place), and a key without Shift collapses a selection to its own end.
+TEST_F(BackendTest, CaretKeysMoveAsTheTextModelSays) {
+    struct Step {
+        const char* chord;
+        std::size_t start, end; // the selection after it; the caret when they are equal
+    };
+    const Step steps[] = {
+        {"Ctrl+Home", 0, 0},   {"Ctrl+Right", 3, 3}, {"Right", 4, 4},      {"End", 5, 5},
+        {"Down", 9, 9},        {"Down", 11, 11},     {"Down", 18, 18},     {"Home", 13, 13},
+        {"Shift+End", 13, 18}, {"Left", 13, 13},     {"Up", 11, 11},       {"PageUp", 0, 0},
+        {"Shift+Down", 0, 7},  {"Right", 7, 7},      {"PageDown", 13, 13}, {"Ctrl+End", 18, 18},
+    };
+    gui::Control& area = window().area();
+    area.SetText("ab cd\r\nef\r\n\r\nab cd");
+    drive::ProcessEvents(10);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.chord);
+        drive::PressShortcut(window(), &area, step.chord);
+        EXPECT_EQ(drive::Selection(area), std::make_pair(step.start, step.end));
+    }
 }
 
 } // namespace
