@@ -42,5 +42,5 @@ windows=$(cat "$SESSION_WORK/windows.txt")
 echo "Linux:   " $linux
 echo "Windows: " $windows
 [ "$linux" = "$windows" ] || session_fail "the two programs left different texts"
-printf '%s\n' "$linux" | grep -q '^LowFld=.' || session_fail "nothing was typed"
+grep -q '^LowFld=.' <<<"$linux" || session_fail "nothing was typed"
 echo "ok: the same keys left the same field texts in both programs"

@@ -65,7 +65,7 @@ run_case() {
     session_quit
 
     lines=$(printf '%s\n' "$output" | grep -c .)
-    if [ "$lines" -ne 4 ] || printf '%s\n' "$output" | grep -qv '^[3-9]$'; then
+    if [ "$lines" -ne 4 ] || grep -qv '^[3-9]$' <<<"$output"; then
         session_fail "$name: drew '$output' instead of four numbers from 3 to 9"
     elif [ "$SESSION_STATUS" -ne 0 ]; then
         session_fail "$name: quit with exit code $SESSION_STATUS"

@@ -98,8 +98,10 @@ expect_uniform_lines() {
 expect_gaussian_lines() {
     local count=$1 text=$2
     gaussian_lines_ok "$@" || "$CHECK_FAIL" "$CHECK_WHY"
-    printf '%s\n' "$text" | grep -q '^+' || "$CHECK_FAIL" "no positive draw among $count"
-    printf '%s\n' "$text" | grep -q '^-' || "$CHECK_FAIL" "no negative draw among $count"
+    # A here-string, not a pipe: grep -q ends at its first match, and a writer still writing
+    # then fails, which pipefail would report as no match.
+    grep -q '^+' <<<"$text" || "$CHECK_FAIL" "no positive draw among $count"
+    grep -q '^-' <<<"$text" || "$CHECK_FAIL" "no negative draw among $count"
     "$CHECK_PASS" "Gaussian: $count lines, each a signed six-place decimal, both signs present"
 }
 

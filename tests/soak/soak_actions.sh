@@ -297,7 +297,7 @@ dismiss_windows() {
         fi
         closed=1
         looks=0
-        while session_covering_windows | grep -qx "$id"; do
+        while grep -qx "$id" <<<"$(session_covering_windows)"; do
             if [ "$(session_now_ms)" -ge "$deadline" ]; then
                 DISMISS_ERROR="\"$(xdotool getwindowname "$id" 2>/dev/null)\" stays open after the click or key that closes it"
                 return 1
