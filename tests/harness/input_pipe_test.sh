@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The input pipe of the scripted sessions loses no command: an X error ends the xdotool that
 # carries out the commands, and every command sent after the failing one still runs, in order,
-# whether it was sent before or after the error came, from the session's shell or a subshell.
+# whether it was sent before or after the error came, from the session's shell or a subshell;
+# and a wait for all of them to be carried out.
 set -uo pipefail
 # shellcheck source=session.sh
 . "$(dirname "${BASH_SOURCE[0]}")/session.sh"
@@ -45,6 +46,14 @@ session_pass "the commands after a failing one run, in their order"
 session_xdo mousemove 140 150
 wait_pointer "140 150" || session_fail "commands sent from a subshell and after it were lost"
 session_pass "commands sent from a subshell run before those sent after it"
+
+# A copy waits for every key sent before it: session_xdo_sync returns once they are carried out.
+session_xdo sleep 0.3 mousemove 500 400
+session_xdo_sync
+X="" Y=""
+eval "$(xdotool getmouselocation --shell | grep -E '^(X|Y)=[0-9]+$')"
+[ "$X $Y" = "500 400" ] || session_fail "session_xdo_sync returned before the commands sent were carried out"
+session_pass "session_xdo_sync waits for the commands sent before it"
 
 restarts=$(session_xdo_restarts)
 [ "$restarts" = 3 ] || session_fail "X errors ended the input xdotool $restarts times, not 3"

@@ -70,6 +70,7 @@
 # xdotool itself
 #   session_xdo COMMAND...         an input command (keys, clicks, focus), in order with the rest
 #   session_query COMMAND...       a question (search, getwindowname, ...); prints the answer
+#   session_xdo_sync               waits until every input command sent so far is carried out
 #   session_xdo_restarts           how often an X error ended the input xdotool (the command
 #                                  that caused it is dropped; the next xdotool takes the rest)
 #
@@ -536,15 +537,14 @@ session_set_clipboard() {
 SESSION_COPY_ERROR=""
 session_copy() {
     local deadline before covering id looks=0
-    _session_end_process "$SESSION_MARKER_PID"
-    printf '%s' "$SESSION_MARKER" | xclip -i -quiet -selection clipboard >/dev/null 2>&1 \
-        {SESSION_XDO_IN}>&- {SESSION_ASK_IN}>&- {SESSION_ASK_OUT}<&- &
-    SESSION_MARKER_PID=$!
+    # Keys sent earlier are carried out first: a copy among them then takes the clipboard before
+    # the marker does, not after it.
+    session_xdo_sync
     deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))
-    until [ "$(session_clipboard)" = "$SESSION_MARKER" ]; do
-        kill -0 "$SESSION_MARKER_PID" 2>/dev/null && [ "$(session_now_ms)" -lt "$deadline" ] ||
-            session_fail "xclip did not take the clipboard"
-        sleep 0.02
+    # The program may still be handling such a copy: it then takes the clipboard from the marker
+    # before the marker is seen, and the marker is put there again.
+    until _session_offer_marker "$deadline"; do
+        [ "$(session_now_ms)" -lt "$deadline" ] || session_fail "xclip did not take the clipboard"
     done
     before=" $(session_covering_windows | tr '\n' ' ') "
     # shellcheck disable=SC2086 # one word per key
@@ -575,6 +575,19 @@ session_copy() {
     wait "$SESSION_MARKER_PID" 2>/dev/null
     SESSION_MARKER_PID=""
     session_clipboard | tr -d '\r'
+}
+
+# Puts the marker on the clipboard; true once it is seen there, false when another client took
+# the clipboard first or DEADLINE (ms) has passed.
+_session_offer_marker() {
+    _session_end_process "$SESSION_MARKER_PID"
+    printf '%s' "$SESSION_MARKER" | xclip -i -quiet -selection clipboard >/dev/null 2>&1 \
+        {SESSION_XDO_IN}>&- {SESSION_ASK_IN}>&- {SESSION_ASK_OUT}<&- &
+    SESSION_MARKER_PID=$!
+    until [ "$(session_clipboard)" = "$SESSION_MARKER" ]; do
+        kill -0 "$SESSION_MARKER_PID" 2>/dev/null && [ "$(session_now_ms)" -lt "$1" ] || return 1
+        sleep 0.02
+    done
 }
 
 # The output area's text, copied once it holds at least COUNT lines: the numbers of a run appear
@@ -651,6 +664,10 @@ _session_xdo_feed() {
     local line xdo_pid=""
     trap '' PIPE
     while IFS= read -r line; do
+        if [[ $line == "#done "* ]]; then
+            : >"${line#"#done "}"
+            continue
+        fi
         if [ -z "$xdo_pid" ]; then
             coproc XDO { exec xdotool - 2>>"${SESSION_XDO_LOG:-/dev/null}"; }
             # shellcheck disable=SC2153 # set by coproc
@@ -699,6 +716,24 @@ session_xdo_stop() {
         _session_end_process "$SESSION_ASK_PID"
         SESSION_ASK_PID=""
     fi
+}
+
+# Waits until the input xdotool has carried out every command sent so far: the feeder marks a
+# file once it reaches the line that names it.
+SESSION_XDO_SYNCS=0
+session_xdo_sync() {
+    local mark deadline
+    [ -n "$SESSION_XDO_PID" ] || return 0
+    SESSION_XDO_SYNCS=$((SESSION_XDO_SYNCS + 1))
+    mark=$SESSION_WORK/xdo/done.$BASHPID.$SESSION_XDO_SYNCS
+    printf '#done %s\n' "$mark" >&"$SESSION_XDO_IN"
+    deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))
+    until [ -e "$mark" ]; do
+        [ "$(session_now_ms)" -lt "$deadline" ] ||
+            session_fail "the input xdotool did not carry out its commands within $SESSION_LIMIT s"
+        sleep 0.01
+    done
+    rm -f "$mark"
 }
 
 # How often an X error ended the input xdotool (the failing command was dropped).
