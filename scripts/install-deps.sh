@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when they are missing.
-# Usage: scripts/install-deps.sh [build|test|shots|desktops]
-#   test adds the tools the test run needs, shots those of scripts/screenshots.sh, desktops
-#   those of the test run and of the sessions under GNOME Shell and KWin
+# Usage: scripts/install-deps.sh [build|test|shots]
+#   test adds the tools the test run needs (with the compositors of the Wayland sessions: sway,
+#   GNOME Shell and KWin), shots those of scripts/screenshots.sh
 set -euo pipefail
 # shellcheck source=apt.sh
 . "$(dirname "${BASH_SOURCE[0]}")/apt.sh"
@@ -17,11 +17,8 @@ build_packages=(
 test_packages=(
     desktop-file-utils appstream nsis zip dpkg-dev lintian file openbox faketime 7zip
     sway xwayland x11-xkb-utils wtype wl-clipboard qt6-wayland libcanberra-pulse pulseaudio
-    pulseaudio-utils
-)
-# The end-to-end sessions under GNOME Shell and KWin (tests/wayland, VARDELUME_DESKTOP_SESSIONS).
-desktop_packages=(
-    gnome-shell kwin-wayland kwin-style-breeze python3-gi dbus-daemon libglib2.0-bin
+    pulseaudio-utils gnome-shell kwin-wayland kwin-style-breeze python3-gi dbus-daemon
+    libglib2.0-bin
 )
 shot_packages=(
     openbox imagemagick optipng
@@ -31,7 +28,6 @@ wanted=("${build_packages[@]}")
 case "${1:-build}" in
 test) wanted+=("${test_packages[@]}") ;;
 shots) wanted+=("${shot_packages[@]}") ;;
-desktops) wanted+=("${test_packages[@]}" "${desktop_packages[@]}") ;;
 esac
 
 missing=()

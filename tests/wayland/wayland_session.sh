@@ -100,12 +100,15 @@ wl_setup() {
     mkdir -p "$WL_DIR/runtime" "$WL_DIR/home"
     chmod 755 "$WL_DIR"
     if [ "$(id -u)" -eq 0 ]; then
-        # Another test may make the user at the same moment: the user existing afterwards is
-        # what counts.
-        id -u "$WL_USER" >/dev/null 2>&1 ||
-            useradd --system --user-group --no-create-home --home-dir /nonexistent \
-                --shell /usr/sbin/nologin "$WL_USER" 2>/dev/null ||
-            id -u "$WL_USER" >/dev/null 2>&1 || wl_fail "could not make the user $WL_USER"
+        # The sessions run side by side, and two useradds of one name at the same moment can
+        # both go ahead: one session's folders went to a user id that the other's useradd then
+        # replaced. Only one session at a time looks for the user and makes it.
+        (
+            flock 9
+            id -u "$WL_USER" >/dev/null 2>&1 ||
+                useradd --system --user-group --no-create-home --home-dir /nonexistent \
+                    --shell /usr/sbin/nologin "$WL_USER"
+        ) 9>/tmp/vardelume-test-user.lock || wl_fail "could not make the user $WL_USER"
         chown "$WL_USER:" "$WL_DIR/runtime" "$WL_DIR/home"
         WL_AS=(setpriv "--reuid=$WL_USER" "--regid=$WL_USER" --clear-groups)
     fi
