@@ -12,7 +12,7 @@ TextModel::TextModel() {
 
 std::size_t TextModel::lineEnd(std::size_t line) const {
     if (line + 1 >= starts_.size())
-        return text_.size();
+        return shown_;
     const std::size_t next = starts_[line + 1];
     if (next >= 2 && text_[next - 2] == u'\r' && text_[next - 1] == u'\n')
         return next - 2;
@@ -34,48 +34,53 @@ std::u16string_view TextModel::selectedText() const {
 }
 
 void TextModel::select(std::size_t anchor, std::size_t caret) {
-    anchor_ = std::min(anchor, text_.size());
-    caret_ = std::min(caret, text_.size());
+    anchor_ = std::min(anchor, shown_);
+    caret_ = std::min(caret, shown_);
 }
 
 void TextModel::setText(std::u16string_view text) {
     text_.assign(text.data(), text.size());
+    shown_ = text_.size();
     starts_.release();
     starts_.push_back(0);
-    for (std::size_t pos = 1; pos <= text_.size(); ++pos) {
+    for (std::size_t pos = 1; pos <= shown_; ++pos) {
         if (startsLineAt(pos))
             starts_.push_back(static_cast<Position>(pos));
     }
     anchor_ = caret_ = 0;
     undoable_ = false;
-    appended_ = {};
     topLine_ = 0;
 }
 
-// A line begins after "\n", and after a "\r" that no "\n" follows.
+// A line begins after "\n", and after a "\r" that no "\n" on screen follows.
 bool TextModel::startsLineAt(std::size_t pos) const {
-    if (pos == 0 || pos > text_.size())
+    if (pos == 0 || pos > shown_)
         return false;
     const char16_t before = text_[pos - 1];
     if (before == u'\n')
         return true;
-    return before == u'\r' && (pos == text_.size() || text_[pos] != u'\n');
+    return before == u'\r' && (pos == shown_ || text_[pos] != u'\n');
 }
 
-// Whether a line begins at s depends on the characters at s - 1 and s only, so the starts
-// before `from` stay, those after `to` move by the change in length, and only the new text's
-// own positions are looked at.
 void TextModel::replace(std::size_t from, std::size_t to, std::u16string_view with) {
     text_.replace(from, to - from, with.data(), with.size());
+    shown_ = shown_ - (to - from) + with.size();
+    reindex(from, to, with.size());
+}
+
+// [from, to) of the text on screen has become `length` characters. Whether a line begins at s
+// depends on the characters at s - 1 and s only, so the starts before `from` stay, those after
+// `to` move by the change in length, and only the new text's own positions are looked at.
+void TextModel::reindex(std::size_t from, std::size_t to, std::size_t length) {
     Position* first = std::lower_bound(starts_.begin() + 1, starts_.end(), from);
     Position* last = std::upper_bound(first, starts_.end(), to);
     const auto firstIndex = static_cast<std::size_t>(first - starts_.begin());
     const auto lastIndex = static_cast<std::size_t>(last - starts_.begin());
     const auto removed = to - from;
     for (std::size_t i = lastIndex; i < starts_.size(); ++i)
-        starts_[i] = static_cast<Position>(starts_[i] - removed + with.size());
+        starts_[i] = static_cast<Position>(starts_[i] - removed + length);
     const std::size_t low = std::max<std::size_t>(from, 1);
-    const std::size_t high = from + with.size();
+    const std::size_t high = from + length;
     std::size_t fresh = 0;
     for (std::size_t pos = low; pos <= high; ++pos)
         fresh += startsLineAt(pos) ? 1U : 0U;
@@ -136,7 +141,7 @@ bool TextModel::deleteBackward() {
 
 bool TextModel::deleteForward() {
     if (!hasSelection()) {
-        if (caret_ == text_.size())
+        if (caret_ == shown_)
             return false;
         anchor_ = nextStop(caret_);
     }

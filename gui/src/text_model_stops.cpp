@@ -51,7 +51,7 @@ CharClass ClassOf(char16_t c) {
 } // namespace
 
 std::size_t TextModel::previousStop(std::size_t pos) const {
-    pos = std::min(pos, text_.size());
+    pos = std::min(pos, shown_);
     if (pos == 0)
         return 0;
     if (pos >= 2 && ((text_[pos - 2] == u'\r' && text_[pos - 1] == u'\n') ||
@@ -61,9 +61,9 @@ std::size_t TextModel::previousStop(std::size_t pos) const {
 }
 
 std::size_t TextModel::nextStop(std::size_t pos) const {
-    if (pos >= text_.size())
-        return text_.size();
-    if (pos + 1 < text_.size() && ((text_[pos] == u'\r' && text_[pos + 1] == u'\n') ||
+    if (pos >= shown_)
+        return shown_;
+    if (pos + 1 < shown_ && ((text_[pos] == u'\r' && text_[pos + 1] == u'\n') ||
                                    (IsHigh(text_[pos]) && IsLow(text_[pos + 1]))))
         return pos + 2;
     return pos + 1;
@@ -71,7 +71,7 @@ std::size_t TextModel::nextStop(std::size_t pos) const {
 
 // Ctrl+Right: to the start of the next word, over the rest of this one and the spaces after.
 std::size_t TextModel::nextWord(std::size_t pos) const {
-    const std::size_t n = text_.size();
+    const std::size_t n = shown_;
     if (pos >= n)
         return n;
     if (IsBreak(text_[pos]))
@@ -88,7 +88,7 @@ std::size_t TextModel::nextWord(std::size_t pos) const {
 
 // Ctrl+Left: to the start of this word, or of the one before when at its start.
 std::size_t TextModel::previousWord(std::size_t pos) const {
-    pos = std::min(pos, text_.size());
+    pos = std::min(pos, shown_);
     if (pos == 0)
         return 0;
     if (IsBreak(text_[pos - 1]))
@@ -104,9 +104,9 @@ std::size_t TextModel::previousWord(std::size_t pos) const {
 }
 
 std::pair<std::size_t, std::size_t> TextModel::wordAt(std::size_t pos) const {
-    pos = std::min(pos, text_.size());
+    pos = std::min(pos, shown_);
     std::size_t at = pos;
-    if (at == text_.size() || IsBreak(text_[at])) {
+    if (at == shown_ || IsBreak(text_[at])) {
         if (at == 0 || IsBreak(text_[at - 1]))
             return {pos, pos};
         --at;
@@ -116,7 +116,7 @@ std::pair<std::size_t, std::size_t> TextModel::wordAt(std::size_t pos) const {
     std::size_t last = at + 1;
     while (first > 0 && ClassOf(text_[first - 1]) == here)
         --first;
-    while (last < text_.size() && ClassOf(text_[last]) == here)
+    while (last < shown_ && ClassOf(text_[last]) == here)
         ++last;
     return {first, last};
 }

@@ -30,14 +30,6 @@ void TextModel::scrollToLine(std::size_t line) {
         scrollTo(topLine_); // the text may have become shorter
 }
 
-std::u16string TextModel::wholeText() const {
-    std::u16string whole;
-    whole.reserve(wholeSize());
-    whole += text();
-    whole += appended_;
-    return whole;
-}
-
 namespace {
 // A surrogate half without its other half becomes U+FFFD, as the toolkits' own conversions do.
 void AppendUtf8(std::u16string_view text, std::string& out) {
@@ -68,8 +60,9 @@ void AppendUtf8(std::u16string_view text, std::string& out) {
     }
 }
 
-// Invalid UTF-8 becomes U+FFFD, a byte at a time.
-void AppendUtf16(std::string_view utf8, std::u16string& out) {
+// Invalid UTF-8 becomes U+FFFD, a byte at a time. `out` is a std::u16string or the model's own
+// storage, whose last character may be a "\r" that a leading "\n" completes.
+template <typename Out> void AppendUtf16(std::string_view utf8, Out& out) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
     const auto continues = [&](std::size_t i) {
         return i < utf8.size() && (byte(i) & 0xC0) == 0x80;
@@ -79,13 +72,13 @@ void AppendUtf16(std::string_view utf8, std::u16string& out) {
         const char32_t c = lead;
         if (c == u'\n') {
             if (out.empty() || out.back() != u'\r')
-                out += u'\r';
-            out += u'\n';
+                out.push_back(u'\r');
+            out.push_back(u'\n');
             ++i;
             continue;
         }
         if (lead < 0x80) {
-            out += static_cast<char16_t>(lead);
+            out.push_back(static_cast<char16_t>(lead));
             ++i;
             continue;
         }
@@ -102,30 +95,24 @@ void AppendUtf16(std::string_view utf8, std::u16string& out) {
             valid = code >= least[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
         }
         if (!valid) {
-            out += u'\xFFFD';
+            out.push_back(u'\xFFFD');
             ++i;
             continue;
         }
         if (code >= 0x10000) {
-            out += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
-            out += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+            out.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
         } else {
-            out += static_cast<char16_t>(code);
+            out.push_back(static_cast<char16_t>(code));
         }
         i += length;
     }
 }
 } // namespace
 
-// Only a "\n" looks back, and only at the character before it: appending to the waiting text
-// sees the shown text's last character through it only when nothing waits.
+// Only a "\n" looks back, and only at the character before it, shown or waiting.
 void TextModel::appendUtf8(std::string_view utf8) {
-    if (appended_.empty() && !text_.empty() && text_.back() == u'\r' && !utf8.empty() &&
-        utf8.front() == '\n') {
-        appended_ += u'\n';
-        utf8.remove_prefix(1);
-    }
-    AppendUtf16(utf8, appended_);
+    AppendUtf16(utf8, text_);
 }
 
 void TextModel::setTextUtf8(std::string_view utf8) {
@@ -138,33 +125,27 @@ void TextModel::setTextUtf8(std::string_view utf8) {
 std::string TextModel::wholeTextUtf8() const {
     std::string utf8;
     utf8.reserve(wholeSize());
-    AppendUtf8(text(), utf8);
-    AppendUtf8(appended_, utf8);
+    AppendUtf8({text_.data(), text_.size()}, utf8);
     return utf8;
 }
 
 char16_t TextModel::lastChar() const {
-    if (!appended_.empty())
-        return appended_.back();
     return text_.empty() ? u'\0' : text_.back();
 }
 
 // Appends are the program's, not the user's: they are not undone, and they end what the user
 // could undo before, as a new text does.
 bool TextModel::showAppended() {
-    if (appended_.empty())
+    if (!hasAppended())
         return false;
-    const std::size_t end = text_.size();
-    const std::size_t anchor = anchor_;
-    const std::size_t caret = caret_;
-    anchor_ = caret_ = end;
-    replaceSelection(appended_, Undo::Forget);
-    // Its memory serves the next appends: a long run reuses the same pages pass after pass.
-    appended_.clear();
-    if (anchor == end && caret == end)
+    const std::size_t end = shown_;
+    shown_ = text_.size();
+    reindex(end, end, shown_ - end);
+    undoable_ = false;
+    if (anchor_ == end && caret_ == end) {
+        anchor_ = caret_ = shown_;
         scrollToCaret();
-    else
-        select(anchor, caret);
+    }
     return true;
 }
 

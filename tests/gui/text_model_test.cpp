@@ -439,24 +439,59 @@ TEST(TextModel, ManyAppendsKeepTheIndex) {
     ExpectSameIndexAsFreshModel(m);
 }
 
-// The layer reads the whole text in UTF-8, appended text not yet shown included; half a
-// surrogate pair is U+FFFD until its other half joins it.
+// The user edits the text on screen while the program's text waits after it: the edit changes
+// only what is on screen, and the waiting text is shown after it, whole.
+TEST(TextModel, AnEditWhileTextWaitsLeavesTheWaitingText) {
+    struct Row {
+        const char* name;
+        std::size_t anchor, caret;
+        std::u16string typed; // empty: Backspace
+        std::u16string shown, whole;
+    };
+    const Row rows[] = {
+        {"typed in the first line", 1, 1, u"x", u"1x\r\n2\r\n", u"1x\r\n2\r\n3\r\n4"},
+        {"typed over a break", 1, 3, u"y", u"1y2\r\n", u"1y2\r\n3\r\n4"},
+        {"typed at the end", 6, 6, u"z", u"1\r\n2\r\nz", u"1\r\n2\r\nz3\r\n4"},
+        {"backspace at the end", 6, 6, u"", u"1\r\n2", u"1\r\n23\r\n4"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TextModel m;
+        m.setText(u"1\r\n2\r\n");
+        m.appendUtf8("3\n4");
+        m.select(row.anchor, row.caret);
+        if (row.typed.empty())
+            m.deleteBackward();
+        else
+            m.replaceSelection(row.typed, TextModel::Undo::Typing);
+        EXPECT_EQ(m.text(), row.shown);
+        EXPECT_EQ(m.wholeText(), row.whole);
+        ExpectSameIndexAsFreshModel(m);
+        EXPECT_TRUE(m.showAppended());
+        EXPECT_EQ(m.text(), row.whole);
+        ExpectSameIndexAsFreshModel(m);
+    }
+}
+
+// The layer reads the whole text in UTF-8, appended text not yet shown included, the same
+// before and after it is shown: a surrogate pair split by an append is whole again at once, and
+// only a half that stays alone is U+FFFD.
 TEST(TextModel, WholeTextInUtf8) {
     struct Row {
         const char* name;
         std::u16string shown, appended;
-        std::string utf8, utf8OnceShown;
+        std::string utf8;
     };
     const std::string replacement = "\xef\xbf\xbd";
     const Row rows[] = {
-        {"empty", u"", u"", "", ""},
-        {"ASCII with breaks", u"1\r\n", u"-2\r\n", "1\r\n-2\r\n", "1\r\n-2\r\n"},
-        {"two-byte", u"\u00e9", u"", "\xc3\xa9", "\xc3\xa9"},
-        {"three-byte", u"\u2265 1", u"", "\xe2\x89\xa5 1", "\xe2\x89\xa5 1"},
-        {"surrogate pair", u"\xD83D\xDE00", u"", "\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
-        {"pair split by an append", u"a\xD83D", u"\xDE00", "a" + replacement + replacement,
-         "a\xf0\x9f\x98\x80"},
-        {"lone low half", u"\xDE00x", u"", replacement + "x", replacement + "x"},
+        {"empty", u"", u"", ""},
+        {"ASCII with breaks", u"1\r\n", u"-2\r\n", "1\r\n-2\r\n"},
+        {"two-byte", u"\u00e9", u"", "\xc3\xa9"},
+        {"three-byte", u"\u2265 1", u"", "\xe2\x89\xa5 1"},
+        {"surrogate pair", u"\xD83D\xDE00", u"", "\xf0\x9f\x98\x80"},
+        {"pair split by an append", u"a\xD83D", u"\xDE00", "a\xf0\x9f\x98\x80"},
+        {"high half alone at the end", u"a", u"\xD83D", "a" + replacement},
+        {"lone low half", u"\xDE00x", u"", replacement + "x"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -465,7 +500,7 @@ TEST(TextModel, WholeTextInUtf8) {
         m.append(row.appended);
         EXPECT_EQ(m.wholeTextUtf8(), row.utf8);
         m.showAppended();
-        EXPECT_EQ(m.wholeTextUtf8(), row.utf8OnceShown);
+        EXPECT_EQ(m.wholeTextUtf8(), row.utf8);
     }
 }
 

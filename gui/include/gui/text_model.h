@@ -46,8 +46,8 @@ class TextModel {
     TextModel();
 
     // The text on screen; appended text not yet shown follows it (wholeText).
-    std::u16string_view text() const { return {text_.data(), text_.size()}; }
-    std::size_t size() const { return text_.size(); }
+    std::u16string_view text() const { return {text_.data(), shown_}; }
+    std::size_t size() const { return shown_; }
 
     std::size_t lineCount() const { return starts_.size(); }
     std::size_t lineStart(std::size_t line) const { return starts_[line]; }
@@ -105,20 +105,22 @@ class TextModel {
     void scrollToLine(std::size_t line);
     void scrollToCaret() { scrollToLine(lineOf(caret_)); }
 
-    // Text the program appends (text_model_view.cpp). It waits aside, costing its own length,
-    // until the view shows it: then it joins the text in one piece and ends the undo history. A
-    // caret at the end with nothing selected follows it down; any other caret, the selection
-    // and the lines on screen stay.
-    void append(std::u16string_view text) { appended_ += text; }
+    // Text the program appends (text_model_view.cpp). It waits after the text on screen, in
+    // the same storage, costing its own length, until the view shows it: then its lines join
+    // the index in one piece and it ends the undo history. A caret at the end with nothing
+    // selected follows it down; any other caret, the selection and the lines on screen stay.
+    void append(std::u16string_view text) {
+        text_.replace(text_.size(), 0, text.data(), text.size());
+    }
     // The layer's text (UTF-8; "\r\n", and a lone "\n" that becomes one, or a lone "\r")
     // straight into the model, without a copy on the way: a "\n" right after a "\r" completes
     // that break, also across two appends.
     void appendUtf8(std::string_view utf8);
     void setTextUtf8(std::string_view utf8);
-    bool hasAppended() const { return !appended_.empty(); }
-    std::size_t wholeSize() const { return text_.size() + appended_.size(); }
-    std::u16string wholeText() const;
-    std::u16string_view appended() const { return appended_; }
+    bool hasAppended() const { return text_.size() > shown_; }
+    std::size_t wholeSize() const { return text_.size(); }
+    std::u16string wholeText() const { return {text_.begin(), text_.end()}; }
+    std::u16string_view appended() const { return {text_.data() + shown_, text_.size() - shown_}; }
     // The whole text in the layer's UTF-8, made in one pass without a copy on the way.
     std::string wholeTextUtf8() const;
     char16_t lastChar() const;
@@ -127,10 +129,14 @@ class TextModel {
 
   private:
     void replace(std::size_t from, std::size_t to, std::u16string_view with);
+    void reindex(std::size_t from, std::size_t to, std::size_t length);
     bool startsLineAt(std::size_t pos) const;
     void remember(std::size_t at, std::size_t to, std::u16string_view with, Undo undo);
 
+    // The text on screen, [0, shown_), then the appended text not yet shown: one block, so a
+    // long list is held once, and showing it copies nothing.
     GrowingBuffer<char16_t> text_;
+    std::size_t shown_ = 0;
     // Where each line begins; starts_[0] == 0. Positions fit 32 bits, as both toolkits' own
     // interfaces (selections, accessibility) count them, and a long list's index takes half the
     // memory.
@@ -147,7 +153,6 @@ class TextModel {
 
     std::size_t topLine_ = 0;
     std::size_t pageLines_ = 1;
-    std::u16string appended_; // appended after the text, not yet shown
 };
 
 } // namespace gui
