@@ -1,5 +1,5 @@
 // Qt backend: the program's identity to the desktop: the application name, the desktop file
-// name (Wayland's app id) and every window's icon (the icon theme's, else the shipped picture).
+// name (Wayland's app id) and every window's icon (the installed one, else the shipped picture).
 #include "qt_backend.h"
 
 #include "gui/identity.h"
@@ -7,6 +7,8 @@
 #include "qt_text.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 
@@ -14,13 +16,30 @@ namespace gui::qt {
 
 namespace {
 
-// The theme's icon where it has one (the installed program's, in every size the theme holds),
-// else the picture that ships beside the program.
+// The program's icon in the hicolor theme, where the package installs it in every size: each
+// size folder's apps/NAME.png, in the first of the icon search paths that has it. Qt's theme
+// lookup (QIcon::fromTheme) finds the same files, but parses the theme's whole index first
+// (55 KB for hicolor alone): 4 ms before the first window could show.
+QIcon ThemeIcon(const QString& name) {
+    QIcon icon;
+    const QString file = QStringLiteral("/apps/") + name + QStringLiteral(".png");
+    for (const QString& searchPath : QIcon::themeSearchPaths()) {
+        const QString theme = searchPath + QStringLiteral("/hicolor");
+        for (const QString& size : QDir(theme).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (const QString path = theme + u'/' + size + file; QFileInfo::exists(path))
+                icon.addFile(path);
+        }
+        if (!icon.isNull())
+            break;
+    }
+    return icon;
+}
+
+// The theme's icon where the program is installed, else the picture that ships beside it.
 QIcon ProgramIcon(const Identity& identity) {
     if (!identity.iconName.empty()) {
-        const QString name = ToQString(identity.iconName);
-        if (QIcon::hasThemeIcon(name))
-            return QIcon::fromTheme(name);
+        if (QIcon icon = ThemeIcon(ToQString(identity.iconName)); !icon.isNull())
+            return icon;
     }
     return LoadQtIcon(ToQString(identity.iconPicture));
 }

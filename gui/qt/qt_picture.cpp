@@ -5,11 +5,13 @@
 #include "gui/identity.h"
 #include "qt_text.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPixmap>
 
 #include <cmath>
@@ -57,10 +59,14 @@ QImage Decode(const QString& path) {
     const QByteArray data = file.readAll();
     if (data.isEmpty() || !LooksComplete(data))
         return {};
-    QImage image;
-    if (!image.loadFromData(data, QFileInfo(path).suffix().toUpper().toLatin1().constData()))
-        return {};
-    return image;
+    // The name's suffix alone picks the decoder: guessing from the content would first load
+    // every image format plugin (and the libraries behind them) before the first picture.
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QImage Find(const QString& fileName) {

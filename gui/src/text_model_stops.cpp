@@ -64,7 +64,7 @@ std::size_t TextModel::nextStop(std::size_t pos) const {
     if (pos >= shown_)
         return shown_;
     if (pos + 1 < shown_ && ((text_[pos] == u'\r' && text_[pos + 1] == u'\n') ||
-                                   (IsHigh(text_[pos]) && IsLow(text_[pos + 1]))))
+                             (IsHigh(text_[pos]) && IsLow(text_[pos + 1]))))
         return pos + 2;
     return pos + 1;
 }
