@@ -12,7 +12,7 @@ build_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev libpcg-cpp-dev
     qt6-base-dev qt6-base-private-dev libwayland-dev libgl-dev libcanberra-dev pkgconf
     mingw-w64 g++-mingw-w64-x86-64-posix
-    wine wine64 xvfb xauth xdotool x11-utils xclip procps fonts-dejavu-core
+    wine wine64 xvfb xauth xdotool x11-utils xclip procps fonts-dejavu-core libxdamage-dev
 )
 test_packages=(
     desktop-file-utils appstream nsis zip dpkg-dev lintian file openbox faketime 7zip
