@@ -4,7 +4,10 @@
 #include "qt_backend.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -46,5 +49,15 @@ int main(int argc, char** argv) {
     Arguments arguments(argc, argv, gui::CurrentIdentity().desktopFileName);
     QApplication app(arguments.count(), arguments.data());
     gui::qt::InstallQtBackend();
-    return ProgramMain();
+    const int code = ProgramMain();
+    // Qt 6.4's Wayland client can hang while it closes its connection: the display's destructor
+    // waits for its event thread, which waits in wl_display_read_events for a read that never
+    // comes (seen under load: the program stayed, without a window, after Quit). Once the event
+    // loop has ended and the windows are gone nothing is left to do, and the compositor frees a
+    // client's objects when its connection closes, so on Wayland the process ends here.
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }
