@@ -2,8 +2,9 @@
 // against (bench_startup.sh). Given a text, the window also shows it in a static control where
 // the about window has its notice: the least a window with a line of text costs.
 //   bare_window_win32 [TEXT]
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 namespace {
 LRESULT CALLBACK BareProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
