@@ -52,6 +52,11 @@ def main():
     # The first key of a new session goes nowhere: one that changes nothing goes first.
     keysym(0xFFE1, True)
     keysym(0xFFE1, False)
+    # The session makes its pointer on its first motion, and only then does the seat offer a
+    # pointer: a program that started before it would bind its pointer when the first click
+    # comes, too late for that click's buttons. The pointer is made now, in the bottom right
+    # corner, where every move starts, before any program starts.
+    call(session, session_interface, "NotifyPointerMotionRelative", "(dd)", 1e5, 1e5)
     print("ok", flush=True)
 
     for line in sys.stdin:
