@@ -106,7 +106,7 @@ build() { cmake --preset "$1" && cmake --build --preset "$1"; }
 
 step "Installing what the build and the tests need" scripts/install-deps.sh test
 step "Native Linux build (Qt 6)" build linux
-beside linux "Native Linux tests" ctest --preset linux -LE '^desktop$'
+beside linux "Native Linux tests" ctest --preset linux
 step "Sanitizer build (AddressSanitizer, UBSan, fuzz targets)" build asan
 beside asan "Sanitizer tests" ctest --preset asan
 step "64-bit Windows build" build windows
@@ -122,10 +122,6 @@ step "The fuzzer's seed inputs replayed on both backends" \
     bash tests/replay/compare.sh build/linux/tests/replay/form_replay \
     build/windows/tests/replay/form_replay.exe
 await asan
-# GNOME Shell and KWin once nothing else runs: with two builds beside it on two cores, GNOME
-# Shell has been seen to lose a click now and then (the program heard the pointer come onto the
-# button, and no press), a fault not found yet.
-step "The Linux program under GNOME Shell and KWin" ctest --preset linux -L '^desktop$'
 
 left=$(comm -13 <(printf '%s\n' "$buses_before") <(bus_daemons || true) | grep . || true)
 if [ -n "$left" ]; then
