@@ -463,7 +463,7 @@ TEST(TextModel, AnEditWhileTextWaitsLeavesTheWaitingText) {
         if (row.typed.empty())
             m.deleteBackward();
         else
-            m.replaceSelection(row.typed, TextModel::Undo::Typing);
+            m.replaceSelection(row.typed, Undo::Typing);
         EXPECT_EQ(m.text(), row.shown);
         EXPECT_EQ(m.wholeText(), row.whole);
         ExpectSameIndexAsFreshModel(m);
