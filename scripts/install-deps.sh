@@ -10,7 +10,8 @@ set -euo pipefail
 build_packages=(
     cmake ninja-build g++ clang-19 libclang-rt-19-dev python3 strace
     libgtest-dev libgmock-dev googletest libbenchmark-dev libpcg-cpp-dev
-    qt6-base-dev qt6-base-private-dev libwayland-dev libgl-dev libcanberra-dev pkgconf
+    qt6-base-dev qt6-base-private-dev libwayland-dev libgl-dev libcanberra-dev libfontconfig-dev
+    pkgconf
     mingw-w64 g++-mingw-w64-x86-64-posix
     wine wine64 xvfb xauth xdotool x11-utils xclip procps fonts-dejavu-core libxdamage-dev
 )

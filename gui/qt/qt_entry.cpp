@@ -6,9 +6,13 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -47,7 +51,19 @@ class Arguments {
 int main(int argc, char** argv) {
     gui::SetIdentity(ProgramIdentity());
     Arguments arguments(argc, argv, gui::CurrentIdentity().desktopFileName);
+    // The first text the about window measures waits for the font configuration, which
+    // fontconfig builds from dozens of files, some milliseconds before the first window. It is
+    // built on a second thread while the QApplication connects to the display, and is the
+    // process's own from then on: the toolkit finds it ready. Without a thread the toolkit
+    // builds it itself when it first needs it.
+    std::thread fonts;
+    try {
+        fonts = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+    }
     QApplication app(arguments.count(), arguments.data());
+    if (fonts.joinable())
+        fonts.join();
     gui::qt::InstallQtBackend();
     const int code = ProgramMain();
     // Qt 6.4's Wayland client can hang while it closes its connection: the display's destructor
