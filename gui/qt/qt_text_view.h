@@ -86,6 +86,9 @@ class QtTextView final : public QAbstractScrollArea {
     bool editKey(QKeyEvent& event);
     bool moveKey(QKeyEvent& event);
     void restartBlink();
+    // The primary selection of X11 and Wayland, where the platform has one.
+    void offerSelection() const;
+    void pasteSelectionAt(QPoint viewportPoint);
 
     // What screen readers are told (qt_text_view_accessible.cpp).
     void announceEdit(std::u16string_view before);

@@ -1,5 +1,5 @@
-// Qt backend: the output area view's keyboard, mouse, context menu and clipboard.
-// Not yet: drag and drop of text, the X11 primary selection.
+// Qt backend: the output area view's keyboard, mouse, context menu, clipboard and, on X11 and
+// Wayland, the primary selection. Not yet: drag and drop of text.
 #include "qt_text_view.h"
 
 #include <QAccessible>
@@ -21,6 +21,19 @@ constexpr int kDragTickMs = 50;
 
 std::u16string_view Utf16Of(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+// Copied text has the platform's line breaks, as every other program's text does.
+QString ClipboardText(std::u16string_view selected) {
+    QString text;
+    text.reserve(static_cast<qsizetype>(selected.size()));
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        const char16_t c = selected[i];
+        if (c == u'\r' && i + 1 < selected.size() && selected[i + 1] == u'\n')
+            continue; // "\r\n" becomes the "\n" that follows
+        text += QChar(c);
+    }
+    return text;
 }
 
 } // namespace
@@ -85,6 +98,27 @@ void QtTextView::select(std::size_t anchor, std::size_t caret) {
 
 void QtTextView::selectAll() {
     select(0, model_.size());
+    offerSelection();
+}
+
+// Where the platform keeps a primary selection, the text the user has just selected is offered
+// there, for a middle click to paste elsewhere, as in every other text on these desktops.
+void QtTextView::offerSelection() const {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (model_.hasSelection() && clipboard->supportsSelection())
+        clipboard->setText(ClipboardText(model_.selectedText()), QClipboard::Selection);
+}
+
+// A middle click pastes the primary selection where it is pressed.
+void QtTextView::pasteSelectionAt(QPoint viewportPoint) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (readOnly_ || !clipboard->supportsSelection())
+        return;
+    const QString text = clipboard->text(QClipboard::Selection);
+    if (text.isEmpty())
+        return;
+    moveCaret(positionAt(viewportPoint), false);
+    replaceByUser(WithLineBreaks(Utf16Of(text)), TextModel::Undo::Separate);
 }
 
 // Without Shift the selection collapses to the new caret.
@@ -121,20 +155,9 @@ void QtTextView::afterEdit(const std::optional<std::u16string>& before) {
     announceCaret();
 }
 
-// The clipboard has the platform's line breaks, as every other program's text does.
 void QtTextView::copy() const {
-    if (!model_.hasSelection())
-        return;
-    const std::u16string_view selected = model_.selectedText();
-    QString text;
-    text.reserve(static_cast<qsizetype>(selected.size()));
-    for (std::size_t i = 0; i < selected.size(); ++i) {
-        const char16_t c = selected[i];
-        if (c == u'\r' && i + 1 < selected.size() && selected[i + 1] == u'\n')
-            continue; // "\r\n" becomes the "\n" that follows
-        text += QChar(c);
-    }
-    QGuiApplication::clipboard()->setText(text);
+    if (model_.hasSelection())
+        QGuiApplication::clipboard()->setText(ClipboardText(model_.selectedText()));
 }
 
 void QtTextView::cut() {
@@ -216,12 +239,14 @@ bool QtTextView::moveKey(QKeyEvent& event) {
         model_.scrollTo(*move.top);
     if (!move.line) {
         moveCaret(move.to, move.extend);
-        return true;
+    } else {
+        // Up and down keep to the x where they started, as far as the lines reach.
+        if (goalX_ < 0)
+            goalX_ = xOf(model_.caret()) + xOffset_;
+        moveCaret(positionInLine(*move.line, goalX_ - xOffset_), move.extend, true);
     }
-    // Up and down keep to the x where they started, as far as the lines reach.
-    if (goalX_ < 0)
-        goalX_ = xOf(model_.caret()) + xOffset_;
-    moveCaret(positionInLine(*move.line, goalX_ - xOffset_), move.extend, true);
+    if (move.extend)
+        offerSelection();
     return true;
 }
 
@@ -282,6 +307,11 @@ QVariant QtTextView::inputMethodQuery(Qt::InputMethodQuery query) const {
 // The press places the caret (or extends the selection with Shift) and holds the mouse until
 // the button is released.
 void QtTextView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        pasteSelectionAt(event->position().toPoint());
+        event->accept();
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         QAbstractScrollArea::mousePressEvent(event);
         return;
@@ -315,10 +345,12 @@ void QtTextView::mouseMoveEvent(QMouseEvent* event) {
         moveCaret(pos, true);
 }
 
+// What the press and the drag selected is offered once the button is up.
 void QtTextView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton && dragging_) {
         dragging_ = false;
         dragTimer_.stop();
+        offerSelection();
     }
 }
 

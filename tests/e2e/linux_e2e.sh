@@ -31,7 +31,30 @@ expect_focused_text "the count field" 1
 session_type 25
 expect_focused_text "the count field" 25
 session_click CalcBtn
-expect_uniform_lines 3 9 25 "$(session_read_output 25)"
+output=$(session_read_output 25)
+expect_uniform_lines 3 9 25 "$output"
+
+# The primary selection: a double click on the first line selects its number and offers it, as
+# any text does on X11, and a middle click pastes it where it is pressed. Reading the output
+# left the last lines on screen; Ctrl+Home brings the first back.
+first=${output%%$'\n'*}
+session_click RandomFld
+session_keys ctrl+Home
+read -r _ left top _ <<<"${FORM_CONTROL[RandomFld]}"
+session_double_click "$((left + 7)) $((top + 9))"
+deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))
+until [ "$(session_primary)" = "$first" ]; do
+    [ "$(session_now_ms)" -lt "$deadline" ] ||
+        session_fail "after a double click on \"$first\" the primary selection holds" \
+            "\"$(session_primary | head -c 40)\""
+    sleep 0.05
+done
+session_xdo click 2
+pasted=$(session_read_output 25)
+[ "${pasted%%$'\n'*}" = "$first$first" ] ||
+    session_fail "a middle click on the first line made it \"${pasted%%$'\n'*}\"," \
+        "not \"$first$first\""
+session_pass "a double click offered \"$first\" as the primary selection; a middle click pasted it"
 
 # A Gaussian request: the radio button empties the form and leaves the focus in the count field.
 session_click GBtn

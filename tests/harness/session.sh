@@ -461,6 +461,11 @@ session_click() {
     session_xdo mousemove --window "$SESSION_MAIN" "$SESSION_WX" "$SESSION_WY" click 1
 }
 
+session_double_click() {
+    _session_target "$1"
+    session_xdo mousemove --window "$SESSION_MAIN" "$SESSION_WX" "$SESSION_WY" click --repeat 2 1
+}
+
 session_move() {
     _session_target "$1"
     session_xdo mousemove --window "$SESSION_MAIN" "$SESSION_WX" "$SESSION_WY"
@@ -520,6 +525,11 @@ readonly SESSION_MARKER="<nothing copied>"
 
 session_clipboard() {
     timeout 30 xclip -o -selection clipboard 2>/dev/null || true
+}
+
+# X11's primary selection: the text last selected, which a middle click pastes.
+session_primary() {
+    timeout 30 xclip -o -selection primary 2>/dev/null || true
 }
 
 # xclip stays behind to serve the text: it must not hold the command pipe open.
