@@ -19,6 +19,7 @@ test_packages=(
     desktop-file-utils appstream nsis zip dpkg-dev lintian file openbox faketime 7zip
     sway xwayland x11-xkb-utils wtype wl-clipboard qt6-wayland libcanberra-pulse pulseaudio
     pulseaudio-utils gnome-shell kwin-wayland kwin-style-breeze python3-gi dbus-daemon
+    at-spi2-core gir1.2-atspi-2.0
     libglib2.0-bin
 )
 shot_packages=(

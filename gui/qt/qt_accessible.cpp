@@ -1,5 +1,6 @@
 // Qt backend: what screen readers are told of the controls Qt draws itself (role and name from
-// the layer, a press for a picture that takes clicks); Qt's own widgets answer for themselves.
+// the layer, a press for a picture that takes clicks) and of the program's windows; Qt's own
+// widgets answer for themselves.
 #include "qt_accessible.h"
 
 #include "gui/accessibility.h"
@@ -70,13 +71,18 @@ class OwnDrawnAccessible final : public QAccessibleWidget {
     }
 };
 
-// Asked once per class of the object's ancestry; own-drawn widgets are plain QWidgets to the
-// toolkit's meta-objects.
-QAccessibleInterface* OwnDrawnFactory(const QString& className, QObject* object) {
+// Asked once per class of the object's ancestry; own-drawn widgets and the program's windows
+// are plain QWidgets to the toolkit's meta-objects. A plain QWidget window would be a "filler"
+// to screen readers, which then neither name it as a window when it is activated nor tell a
+// dialog from a main window: it is a window, or a dialog where its frame is one.
+QAccessibleInterface* PlainWidgetFactory(const QString& className, QObject* object) {
     if (className != QLatin1String("QWidget"))
         return nullptr;
     if (auto* widget = dynamic_cast<OwnDrawnWidget*>(object))
         return new OwnDrawnAccessible(widget);
+    if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->isWindow())
+        return new QAccessibleWidget(
+            widget, widget->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
     return nullptr;
 }
 
@@ -84,7 +90,7 @@ QAccessibleInterface* OwnDrawnFactory(const QString& className, QObject* object)
 
 void InstallAccessibleFactory() {
     static const bool installed = [] {
-        QAccessible::installFactory(&OwnDrawnFactory);
+        QAccessible::installFactory(&PlainWidgetFactory);
         return true;
     }();
     (void)installed;

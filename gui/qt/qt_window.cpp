@@ -8,6 +8,7 @@
 #include "gui/application.h"
 #include "gui/control_settings.h"
 #include "gui/window.h"
+#include "qt_accessible.h"
 #include "qt_menu_bar.h"
 #include "qt_text.h"
 #include "qt_units.h"
@@ -57,6 +58,7 @@ Qt::WindowFlags FlagsFor(const WindowSettings& s) {
 // The menu bar sits above the content area in the window's layout, so the controls keep their
 // layout coordinates whatever height the bar has.
 QtWindow::QtWindow(Window& owner, const WindowSettings& settings) : owner_(owner) {
+    InstallAccessibleFactory(); // before the toolkit is first asked about the window
     top_ = new QWidget(nullptr, FlagsFor(settings));
     top_->setObjectName(ClassName(owner));
     top_->setWindowTitle(ToQString(settings.title));

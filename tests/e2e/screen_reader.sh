@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# What a screen reader reads of the native Linux program: the program runs on a private Xvfb
+# in a session of its own whose accessibility bus says a screen reader is on, as it does when
+# one runs, and the windows and the output area are read over AT-SPI, where a screen reader
+# reads them (screen_reader.py), while the program is used with real X input.
+#   tests/e2e/screen_reader.sh path/to/vardelume
+# Needs Xvfb, xdotool, xclip, dbus-daemon, the AT-SPI bus (at-spi2-core) and its GObject bindings
+# for the system's Python (gir1.2-atspi-2.0, python3-gi).
+set -euo pipefail
+
+program=$(realpath "$1")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../harness/session.sh
+. "$here/../harness/session.sh"
+require_tools dbus-daemon dbus-send setsid /usr/bin/python3 /usr/libexec/at-spi-bus-launcher
+
+session_display
+
+# The session bus, with the system's services: the accessibility bus and its registry start on
+# it when first asked, as in a desktop session. Everything it starts is in its process group,
+# which goes with it.
+BUS_PGID=""
+stop_bus() {
+    local deadline
+    [ -n "$BUS_PGID" ] || return 0
+    kill -- "-$BUS_PGID" 2>/dev/null || true
+    deadline=$(($(session_now_ms) + 10000))
+    while pgrep -g "$BUS_PGID" >/dev/null; do
+        [ "$(session_now_ms)" -lt "$deadline" ] || { kill -9 -- "-$BUS_PGID" 2>/dev/null; break; }
+        sleep 0.05
+    done
+    BUS_PGID=""
+}
+session_on_exit stop_bus
+setsid dbus-daemon --session --nofork --print-address=1 >"$SESSION_WORK/bus.address" \
+    2>"$SESSION_WORK/bus.log" </dev/null {SESSION_XDO_IN}>&- {SESSION_ASK_IN}>&- {SESSION_ASK_OUT}<&- &
+BUS_PGID=$!
+deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))
+until [ -s "$SESSION_WORK/bus.address" ]; do
+    kill -0 "$BUS_PGID" 2>/dev/null || session_fail "the session bus ended at start-up"
+    [ "$(session_now_ms)" -lt "$deadline" ] || session_fail "no session bus within $SESSION_LIMIT s"
+    sleep 0.05
+done
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$SESSION_WORK/bus.address")
+export DBUS_SESSION_BUS_ADDRESS
+
+# A screen reader turns this on when it starts; the toolkit reads it before its first window.
+a11y=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
+    sed -n 's/^ *string "\(.*\)"$/\1/p')
+[ -n "$a11y" ] || session_fail "the accessibility bus did not start"
+dbus-send --bus="$a11y" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/registry \
+    org.freedesktop.DBus.Peer.Ping >/dev/null || session_fail "the accessibility registry did not start"
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
+    variant:boolean:true >/dev/null
+
+reader() { /usr/bin/python3 "$here/screen_reader.py" Vardelume "$@"; }
+json() { /usr/bin/python3 -c 'import json, sys; print(json.load(sys.stdin)[sys.argv[1]])' "$1"; }
+
+session_start "$program"
+session_handover
+session_focus "$SESSION_MAIN"
+
+# The main window is read as a window named by its title, the about window being gone.
+windows=$(reader windows)
+[ "$windows" = "frame	$FORM_TITLE" ] ||
+    session_fail "the windows on screen are read as \"$windows\", not one frame \"$FORM_TITLE\""
+session_pass "the main window is read as the frame \"$FORM_TITLE\""
+
+# The output area holds the list as it is copied out, line for line (and the z that reading it
+# typed at its end, which the copy leaves out).
+session_calculate 3 9 12
+output=$(session_read_output 12)
+expect_uniform_lines 3 9 12 "$output"
+area=$(reader area "Random Numbers")
+read_text=$(json text <<<"$area" | tr -d '\r')
+read_text=$(printf '%s' "${read_text//z/}") # as the copy was read: no line break at the end
+[ "$read_text" = "$output" ] ||
+    session_fail "the output area is read as \"${read_text:0:60}\", not as copied: \"${output:0:60}\""
+session_pass "the output area is read as the 12 lines it shows"
+
+# Moving through the list: each caret move is reported, and the line at the caret is the line
+# the caret is on.
+session_click RandomFld
+session_keys ctrl+Home
+deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))
+until [ "$(reader area "Random Numbers" | json caret)" = 0 ]; do
+    [ "$(session_now_ms)" -lt "$deadline" ] || session_fail "Ctrl+Home left the caret elsewhere"
+    sleep 0.05
+done
+second=$(sed -n 2p <<<"$output")
+coproc MOVES {
+    exec /usr/bin/python3 "$here/screen_reader.py" Vardelume caret-move "Random Numbers" \
+        "$SESSION_LIMIT" {SESSION_XDO_IN}>&- {SESSION_ASK_IN}>&- {SESSION_ASK_OUT}<&-
+}
+read -r -t "$SESSION_LIMIT" ready <&"${MOVES[0]}" || session_fail "the caret listener did not start"
+[ "$ready" = ready ] || session_fail "the caret listener said \"$ready\""
+session_keys Down
+read -r -t "$SESSION_LIMIT" moved <&"${MOVES[0]}" ||
+    session_fail "Down moved the caret without a word to a screen reader"
+wait "$MOVES_PID" 2>/dev/null || true
+area=$(reader area "Random Numbers")
+caret=$(json caret <<<"$area")
+line=$(json line <<<"$area" | tr -d '\r\n')
+[ "$moved" = "$caret" ] || session_fail "the caret was reported at $moved, read at $caret"
+[ "$line" = "$second" ] || session_fail "the line at the caret is read as \"$line\", not \"$second\""
+[ "$(json focused <<<"$area")" = True ] || session_fail "the output area is not read as focused"
+session_pass "Down is reported at offset $moved, where the second line \"$second\" is read"
+
+session_quit_ok
