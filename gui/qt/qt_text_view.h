@@ -40,6 +40,8 @@ class QtTextView final : public QAbstractScrollArea {
     void undo();
     void selectAll();
     void select(std::size_t anchor, std::size_t caret);
+    // An edit asked for by an assistive technology, as the user's own over [from, to).
+    void replaceByAssistant(std::size_t from, std::size_t to, std::u16string_view with);
 
     // Where a position is drawn, in viewport coordinates: the caret's rectangle.
     QRect caretRect(std::size_t pos) const;

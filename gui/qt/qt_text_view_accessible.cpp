@@ -1,6 +1,5 @@
 // Qt backend: what the output area view tells screen readers, through the toolkit's accessible
-// text interface.
-// Not yet: editing by a screen reader (the editable-text interface).
+// text interface, and the edits they make in it, through its editable-text interface.
 #include "qt_text_view.h"
 
 #include <QAccessibleWidget>
@@ -12,14 +11,19 @@ namespace gui::qt {
 
 namespace {
 
-class TextViewAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class TextViewAccessible final : public QAccessibleWidget,
+                                 public QAccessibleTextInterface,
+                                 public QAccessibleEditableTextInterface {
   public:
     explicit TextViewAccessible(QtTextView* view)
         : QAccessibleWidget(view, QAccessible::EditableText) {}
 
+    // A read-only view offers no editing, as it says in its state.
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface && !view()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -116,6 +120,20 @@ class TextViewAccessible final : public QAccessibleWidget, public QAccessibleTex
     void scrollToSubstring(int startIndex, int) override {
         view()->showPosition(Clamp(startIndex));
     }
+    // Edits by an assistive technology (a screen reader, dictation, an on-screen keyboard) are
+    // the user's own: each can be undone, and the text's line breaks are the view's.
+    void deleteText(int startOffset, int endOffset) override {
+        replaceText(startOffset, endOffset, QString());
+    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        const std::size_t from = Clamp(std::min(startOffset, endOffset));
+        const std::size_t to = Clamp(std::max(startOffset, endOffset));
+        view()->replaceByAssistant(from, to,
+                                   {reinterpret_cast<const char16_t*>(text.utf16()),
+                                    static_cast<std::size_t>(text.size())});
+    }
+
     QString attributes(int offset, int* startOffset, int* endOffset) const override {
         *startOffset = 0;
         *endOffset = characterCount();

@@ -109,6 +109,13 @@ void QtTextView::offerSelection() const {
         clipboard->setText(ClipboardText(model_.selectedText()), QClipboard::Selection);
 }
 
+void QtTextView::replaceByAssistant(std::size_t from, std::size_t to, std::u16string_view with) {
+    if (readOnly_ || (from == to && with.empty()))
+        return;
+    model_.select(from, to);
+    replaceByUser(WithLineBreaks(with), TextModel::Undo::Separate);
+}
+
 // A middle click pastes the primary selection where it is pressed.
 void QtTextView::pasteSelectionAt(QPoint viewportPoint) {
     const QClipboard* clipboard = QGuiApplication::clipboard();

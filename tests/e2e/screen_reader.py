@@ -7,6 +7,8 @@ reads it (the accessibility bus of the session in DBUS_SESSION_BUS_ADDRESS).
   screen_reader.py APP area NAME
       the multi-line text NAME as JSON: its whole text, character count, caret offset, the line
       at the caret, and whether it is focused and editable
+  screen_reader.py APP insert NAME OFFSET TEXT
+      inserts TEXT at OFFSET of the text NAME, as dictation or an on-screen keyboard does
   screen_reader.py APP caret-move NAME SECONDS
       prints "ready" once it listens, then the caret offset of the first caret move the text
       reports, and ends; or ends after SECONDS
@@ -81,6 +83,11 @@ def area(app, name):
     }))
 
 
+def insert(app, name, offset, text):
+    if not Atspi.EditableText.insert_text(text_named(app, name), offset, text, len(text)):
+        sys.exit(f"the text {name!r} refused the insertion")
+
+
 def caret_moves(app, name, seconds):
     area_object = text_named(app, name)
 
@@ -105,6 +112,8 @@ def main():
         windows(app)
     elif command == "area" and len(sys.argv) == 4:
         area(app, sys.argv[3])
+    elif command == "insert" and len(sys.argv) == 6:
+        insert(app, sys.argv[3], int(sys.argv[4]), sys.argv[5])
     elif command == "caret-move" and len(sys.argv) == 5:
         caret_moves(app, sys.argv[3], float(sys.argv[4]))
     else:

@@ -107,4 +107,13 @@ line=$(json line <<<"$area" | tr -d '\r\n')
 [ "$(json focused <<<"$area")" = True ] || session_fail "the output area is not read as focused"
 session_pass "Down is reported at offset $moved, where the second line \"$second\" is read"
 
+# An insertion through the accessibility bus (dictation, an on-screen keyboard) is an edit of
+# the text like a typed one.
+first=${output%%$'\n'*}
+reader insert "Random Numbers" 0 9
+edited=$(session_read_output 12)
+[ "${edited%%$'\n'*}" = "9$first" ] ||
+    session_fail "after inserting 9 the first line is \"${edited%%$'\n'*}\", not \"9$first\""
+session_pass "an insertion over the accessibility bus made the first line \"9$first\""
+
 session_quit_ok

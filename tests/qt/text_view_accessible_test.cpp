@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace qt_test {
 namespace {
 
@@ -79,6 +82,44 @@ TEST_F(BackendTest, ScreenReadersReadTheOutputAreaLineByLine) {
         EXPECT_EQ(text->offsetAtPoint(drawn.center() - QPoint(drawn.width() / 4, 0)), offset)
             << offset;
     }
+}
+
+// A screen reader's (or dictation's) edit is the user's own: its line breaks are the area's, the
+// caret ends after it, Ctrl+Z takes it back (and selects what it had replaced, as after the
+// user's own), and a read-only area offers no editing.
+TEST_F(BackendTest, ScreenReadersEditTheOutputAreaAsTheUserDoes) {
+    gui::Control& area = window().area();
+    area.SetText("12\r\n34");
+    QAccessibleInterface* object = QAccessible::queryAccessibleInterface(WidgetOf(area));
+    ASSERT_NE(object, nullptr);
+    QAccessibleEditableTextInterface* editable = object->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+
+    struct Step {
+        const char* what;
+        std::function<void()> edit;
+        const char* text;
+        std::pair<std::size_t, std::size_t> selection;
+    };
+    const Step steps[] = {
+        {"insert", [&] { editable->insertText(2, QStringLiteral("x")); }, "12x\r\n34", {3, 3}},
+        {"delete", [&] { editable->deleteText(1, 0); }, "2x\r\n34", {0, 0}},
+        {"replace with a line break",
+         [&] { editable->replaceText(0, 2, QStringLiteral("a\nb")); },
+         "a\r\nb\r\n34",
+         {4, 4}},
+        {"an empty delete", [&] { editable->deleteText(3, 3); }, "a\r\nb\r\n34", {4, 4}},
+        {"Ctrl+Z", [&] { drive::PressShortcut(window(), &area, "Ctrl+Z"); }, "2x\r\n34", {0, 2}},
+    };
+    for (const Step& step : steps) {
+        step.edit();
+        EXPECT_EQ(area.Text(), step.text) << step.what;
+        EXPECT_EQ(drive::Selection(area), step.selection) << step.what;
+    }
+
+    drive::SetReadOnly(area, true);
+    EXPECT_EQ(object->editableTextInterface(), nullptr);
+    drive::SetReadOnly(area, false);
 }
 
 } // namespace
