@@ -201,7 +201,15 @@ click_gaussian
 expect_focused_text "the count field after choosing Gaussian" 1
 wl_keys 40
 click_calculate
-expect_gaussian_lines 40 "$(wl_read_output 40)"
+output=$(wl_read_output 40)
+expect_gaussian_lines 40 "$output"
+# Select All also offered the list as the primary selection, which a middle click pastes (the z
+# typed to read the list is left out again).
+primary=$(wl_run wl-paste --primary -n | tr -d '\r')
+primary=$(printf '%s' "${primary//z/}")
+[ "$primary" = "$output" ] ||
+    wl_fail "the primary selection holds \"${primary:0:40}\", not the list selected"
+wl_pass "Select All offered the list as the primary selection"
 
 # The menus open on a click: File, then Right to the Edit menu, whose last item is About.
 open_edit_menu() {
