@@ -205,7 +205,7 @@ output=$(wl_read_output 40)
 expect_gaussian_lines 40 "$output"
 # Select All also offered the list as the primary selection, which a middle click pastes (the z
 # typed to read the list is left out again).
-primary=$(wl_run wl-paste --primary -n | tr -d '\r')
+primary=$(wl_run wl-paste --primary -n 2>/dev/null | tr -d '\r' || true)
 primary=$(printf '%s' "${primary//z/}")
 [ "$primary" = "$output" ] ||
     wl_fail "the primary selection holds \"${primary:0:40}\", not the list selected"
