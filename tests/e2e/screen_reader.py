@@ -9,6 +9,9 @@ reads it (the accessibility bus of the session in DBUS_SESSION_BUS_ADDRESS).
       at the caret, and whether it is focused and editable
   screen_reader.py APP insert NAME OFFSET TEXT
       inserts TEXT at OFFSET of the text NAME, as dictation or an on-screen keyboard does
+  screen_reader.py APP listen SECONDS
+      listens for caret moves, as a screen reader does from its start, for SECONDS or until it
+      is ended; prints "ready" once it listens (APP need not run yet)
   screen_reader.py APP caret-move NAME SECONDS
       prints "ready" once it listens, then the caret offset of the first caret move the text
       reports, and ends; or ends after SECONDS
@@ -103,9 +106,23 @@ def caret_moves(app, name, seconds):
     Atspi.event_main()
 
 
+# A program tells of caret moves only while some listener wants them, and learns of a new one
+# only some time after it registers: a listener that is there before the program starts is
+# known to it from its start, as a running screen reader is.
+def listen(seconds):
+    listener = Atspi.EventListener.new(lambda event: None)
+    listener.register("object:text-caret-moved")
+    GLib.timeout_add(int(seconds * 1000), Atspi.event_quit)
+    print("ready", flush=True)
+    Atspi.event_main()
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
+    if sys.argv[2] == "listen" and len(sys.argv) == 4:
+        listen(float(sys.argv[3]))
+        return
     app = application(sys.argv[1])
     command = sys.argv[2]
     if command == "windows":

@@ -57,6 +57,21 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
 reader() { /usr/bin/python3 "$here/screen_reader.py" Vardelume "$@"; }
 json() { /usr/bin/python3 -c 'import json, sys; print(json.load(sys.stdin)[sys.argv[1]])' "$1"; }
 
+# The screen reader's own listener, there before the program starts, as a running screen reader
+# is: the program tells of caret moves only while one listens.
+/usr/bin/python3 "$here/screen_reader.py" Vardelume listen $((SESSION_LIMIT * 5)) \
+    >"$SESSION_WORK/listener.out" 2>&1 </dev/null \
+    {SESSION_XDO_IN}>&- {SESSION_ASK_IN}>&- {SESSION_ASK_OUT}<&- &
+LISTENER_PID=$!
+stop_listener() { _session_end_process "$LISTENER_PID"; }
+session_on_exit stop_listener
+deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))
+until grep -qx ready "$SESSION_WORK/listener.out"; do
+    kill -0 "$LISTENER_PID" 2>/dev/null && [ "$(session_now_ms)" -lt "$deadline" ] ||
+        session_fail "the screen reader's listener did not start: $(cat "$SESSION_WORK/listener.out")"
+    sleep 0.05
+done
+
 session_start "$program"
 session_handover
 session_focus "$SESSION_MAIN"
