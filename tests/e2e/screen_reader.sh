@@ -104,16 +104,21 @@ until [ "$(reader area "Random Numbers" | json caret)" = 0 ]; do
     sleep 0.05
 done
 second=$(sed -n 2p <<<"$output")
-coproc MOVES {
-    exec /usr/bin/python3 "$here/screen_reader.py" Vardelume caret-move "Random Numbers" \
-        "$SESSION_LIMIT" {SESSION_XDO_IN}>&- {SESSION_ASK_IN}>&- {SESSION_ASK_OUT}<&-
-}
-read -r -t "$SESSION_LIMIT" ready <&"${MOVES[0]}" || session_fail "the caret listener did not start"
-[ "$ready" = ready ] || session_fail "the caret listener said \"$ready\""
+# The listener reports the first caret move and ends (or ends after the limit, reporting none).
+moves=$SESSION_WORK/moves.out
+/usr/bin/python3 "$here/screen_reader.py" Vardelume caret-move "Random Numbers" "$SESSION_LIMIT" \
+    >"$moves" 2>&1 </dev/null {SESSION_XDO_IN}>&- {SESSION_ASK_IN}>&- {SESSION_ASK_OUT}<&- &
+moves_pid=$!
+deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))
+until grep -qx ready "$moves"; do
+    kill -0 "$moves_pid" 2>/dev/null && [ "$(session_now_ms)" -lt "$deadline" ] ||
+        session_fail "the caret listener did not start: $(cat "$moves")"
+    sleep 0.05
+done
 session_keys Down
-read -r -t "$SESSION_LIMIT" moved <&"${MOVES[0]}" ||
-    session_fail "Down moved the caret without a word to a screen reader"
-wait "$MOVES_PID" 2>/dev/null || true
+wait "$moves_pid" || session_fail "the caret listener failed: $(cat "$moves")"
+moved=$(sed -n 2p "$moves")
+[ -n "$moved" ] || session_fail "Down moved the caret without a word to a screen reader"
 area=$(reader area "Random Numbers")
 caret=$(json caret <<<"$area")
 line=$(json line <<<"$area" | tr -d '\r\n')
