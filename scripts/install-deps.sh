@@ -8,7 +8,7 @@ set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/apt.sh"
 
 build_packages=(
-    cmake ninja-build g++ clang-19 libclang-rt-19-dev python3 strace
+    cmake ninja-build g++ clang-19 libclang-rt-19-dev llvm-19 python3 strace
     libgtest-dev libgmock-dev googletest libbenchmark-dev libpcg-cpp-dev
     qt6-base-dev qt6-base-private-dev libwayland-dev libgl-dev libcanberra-dev libfontconfig-dev
     pkgconf
