@@ -7,6 +7,8 @@ reads it (the accessibility bus of the session in DBUS_SESSION_BUS_ADDRESS).
   screen_reader.py APP area NAME
       the multi-line text NAME as JSON: its whole text, character count, caret offset, the line
       at the caret, and whether it is focused and editable
+  screen_reader.py APP focus
+      the text of the focused control, as a screen reader reads it back while the user types
   screen_reader.py APP insert NAME OFFSET TEXT
       inserts TEXT at OFFSET of the text NAME, as dictation or an on-screen keyboard does
   screen_reader.py APP listen SECONDS
@@ -86,6 +88,14 @@ def area(app, name):
     }))
 
 
+def focus(app):
+    found = find(app, lambda o: "focused" in states(o) and o.get_text_iface() is not None)
+    if found is None:
+        print("no focused text", file=sys.stderr)
+        sys.exit(2)
+    print(Atspi.Text.get_text(found, 0, -1))
+
+
 def insert(app, name, offset, text):
     if not Atspi.EditableText.insert_text(text_named(app, name), offset, text, len(text)):
         sys.exit(f"the text {name!r} refused the insertion")
@@ -129,6 +139,8 @@ def main():
         windows(app)
     elif command == "area" and len(sys.argv) == 4:
         area(app, sys.argv[3])
+    elif command == "focus" and len(sys.argv) == 3:
+        focus(app)
     elif command == "insert" and len(sys.argv) == 6:
         insert(app, sys.argv[3], int(sys.argv[4]), sys.argv[5])
     elif command == "caret-move" and len(sys.argv) == 5:

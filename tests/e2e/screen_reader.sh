@@ -82,9 +82,27 @@ windows=$(reader windows)
     session_fail "the windows on screen are read as \"$windows\", not one frame \"$FORM_TITLE\""
 session_pass "the main window is read as the frame \"$FORM_TITLE\""
 
+# While a screen reader listens, the toolkit holds each key until the reader has heard of it, and
+# lets a click through at once: a click right after typing can come before the last keys, and
+# the keys then go where the click put the focus. What is typed is read back from the field, as
+# a user who hears it does, before the click that comes after it.
+reader_fill() {
+    local deadline
+    session_fill "$1" "$2"
+    deadline=$(($(session_now_ms) + SESSION_LIMIT * 1000))
+    until [ "$(reader focus 2>/dev/null)" = "$2" ]; do
+        [ "$(session_now_ms)" -lt "$deadline" ] ||
+            session_fail "\"$2\" typed into $1 is read as \"$(reader focus 2>&1)\""
+        sleep 0.05
+    done
+}
+
 # The output area holds the list as it is copied out, line for line (and the z that reading it
 # typed at its end, which the copy leaves out).
-session_calculate 3 9 12
+reader_fill LowFld 3
+reader_fill HighFld 9
+reader_fill repsFld 12
+session_click CalcBtn
 output=$(session_read_output 12)
 expect_uniform_lines 3 9 12 "$output"
 area=$(reader area "Random Numbers")
